@@ -1,0 +1,31 @@
+# Compiler launcher, warnings and precompiled headers shared by every target.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # base_dir makes a clone in another folder hit the same cache entries.
+  set(_wd_ccache ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_NOHASHDIR=1
+      ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_wd_ccache})
+endif()
+
+function(wd_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(WD_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Precompiled headers: Qt core pieces, the JSON library and the standard library.
+set(WD_PCH_COMMON
+    <string> <vector> <map> <optional> <memory> <functional> <variant>
+    <QObject> <QString> <QByteArray> <QCoroTask>
+    <nlohmann/json.hpp>)
+
+function(wd_library name)
+  add_library(${name} STATIC ${ARGN})
+  wd_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${WD_PCH_COMMON})
+endfunction()

@@ -1,0 +1,233 @@
+#include "foundation/date_time.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <regex>
+
+#include "foundation/errors.h"
+
+namespace foundation {
+
+namespace {
+
+constexpr int64_t kMicrosPerSecond = 1'000'000;
+constexpr int64_t kMicrosPerDay = 86'400 * kMicrosPerSecond;
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
+
+// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = floorDiv(y, 400);
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = floorDiv(z, 146097);
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = yoe + era * 400 + (m <= 2);
+}
+
+bool inRange(int64_t micros) {
+  return micros >= -DateTime::maxMicrosecondsSinceEpoch && micros <= DateTime::maxMicrosecondsSinceEpoch;
+}
+
+// Microseconds of a wall-clock time read as UTC, with normalised fields; nothing when it cannot be held.
+std::optional<int64_t> wallMicros(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
+                                  int64_t second, int64_t millisecond, int64_t microsecond) {
+  using Wide = __int128;
+  year += floorDiv(month - 1, 12);
+  month = floorMod(month - 1, 12) + 1;
+  if (year > 100'000'000 || year < -100'000'000) return std::nullopt;
+  const Wide days = Wide(daysFromCivil(year, month, 1)) + day - 1;
+  const Wide micros = days * kMicrosPerDay + Wide(hour) * 3'600 * kMicrosPerSecond +
+                      Wide(minute) * 60 * kMicrosPerSecond + Wide(second) * kMicrosPerSecond +
+                      Wide(millisecond) * 1000 + microsecond;
+  constexpr Wide limit = Wide(DateTime::maxMicrosecondsSinceEpoch) + 2 * kMicrosPerDay;
+  if (micros > limit || micros < -limit) return std::nullopt;
+  return static_cast<int64_t>(micros);
+}
+
+// Offset of local time from UTC, in seconds, at the given UTC instant.
+int64_t localOffsetAt(int64_t utcSeconds) {
+  std::time_t t = static_cast<std::time_t>(utcSeconds);
+  std::tm tm{};
+  if (!localtime_r(&t, &tm)) return 0;
+  return tm.tm_gmtoff;
+}
+
+// The UTC instant of a local wall-clock time (as mktime resolves it, gaps and overlaps included).
+int64_t localWallToUtcMicros(int64_t wall) {
+  const int64_t wallSeconds = floorDiv(wall, kMicrosPerSecond);
+  const int64_t fraction = wall - wallSeconds * kMicrosPerSecond;
+  // Two rounds settle the offset except inside a transition.
+  int64_t guess = wallSeconds - localOffsetAt(wallSeconds);
+  guess = wallSeconds - localOffsetAt(guess);
+  return guess * kMicrosPerSecond + fraction;
+}
+
+std::string fourDigitYear(int64_t year) {
+  char buf[32];
+  if (year < 0) {
+    std::snprintf(buf, sizeof buf, "-%04lld", static_cast<long long>(-year));
+  } else {
+    std::snprintf(buf, sizeof buf, "%04lld", static_cast<long long>(year));
+  }
+  return buf;
+}
+
+std::string isoYear(int64_t year) {
+  if (year >= -9999 && year <= 9999) return fourDigitYear(year);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%c%06lld", year < 0 ? '-' : '+', static_cast<long long>(year < 0 ? -year : year));
+  return buf;
+}
+
+std::string timeText(int64_t year, int month, int day, char separator, int hour, int minute, int second, int ms,
+                     int us, bool utc, bool sixDigitYears) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "-%02d-%02d%c%02d:%02d:%02d.%03d", month, day, separator, hour, minute, second, ms);
+  std::string text = (sixDigitYears ? isoYear(year) : fourDigitYear(year)) + buf;
+  if (us != 0) {
+    std::snprintf(buf, sizeof buf, "%03d", us);
+    text += buf;
+  }
+  if (utc) text += 'Z';
+  return text;
+}
+
+}  // namespace
+
+DateTime DateTime::fromMicrosecondsSinceEpoch(int64_t microseconds, bool isUtc) {
+  if (!inRange(microseconds)) {
+    throw RangeError("Value out of range. Microseconds since epoch: " + std::to_string(microseconds));
+  }
+  return DateTime(microseconds, isUtc);
+}
+
+DateTime DateTime::fromMillisecondsSinceEpoch(int64_t milliseconds, bool isUtc) {
+  if (milliseconds < -maxMillisecondsSinceEpoch || milliseconds > maxMillisecondsSinceEpoch) {
+    throw RangeError("Value out of range. Milliseconds since epoch: " + std::to_string(milliseconds));
+  }
+  return DateTime(milliseconds * 1000, isUtc);
+}
+
+DateTime DateTime::utc(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second,
+                       int64_t millisecond, int64_t microsecond) {
+  auto wall = wallMicros(year, month, day, hour, minute, second, millisecond, microsecond);
+  if (!wall || !inRange(*wall)) throw RangeError("Date-time out of range");
+  return DateTime(*wall, true);
+}
+
+DateTime DateTime::local(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second,
+                         int64_t millisecond, int64_t microsecond) {
+  auto wall = wallMicros(year, month, day, hour, minute, second, millisecond, microsecond);
+  if (!wall || !inRange(*wall + kMicrosPerDay) || !inRange(*wall - kMicrosPerDay)) {
+    throw RangeError("Date-time out of range");
+  }
+  const int64_t micros = localWallToUtcMicros(*wall);
+  if (!inRange(micros)) throw RangeError("Date-time out of range");
+  return DateTime(micros, false);
+}
+
+DateTime DateTime::now() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return DateTime(std::chrono::duration_cast<std::chrono::microseconds>(since).count(), false);
+}
+
+std::optional<DateTime> DateTime::tryParse(std::string_view text) {
+  static const std::regex pattern(
+      R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)");
+  std::match_results<std::string_view::const_iterator> m;
+  if (!std::regex_match(text.begin(), text.end(), m, pattern)) return std::nullopt;
+  auto number = [&](int group) -> int64_t {
+    if (!m[group].matched) return 0;
+    return std::stoll(m[group].str());
+  };
+  int64_t fraction = 0;
+  if (m[7].matched) {
+    const std::string digits = m[7].str();
+    for (int i = 0; i < 6; ++i) fraction = fraction * 10 + (i < static_cast<int>(digits.size()) ? digits[i] - '0' : 0);
+  }
+  auto wall = wallMicros(number(1), number(2), number(3), number(4), number(5), number(6), 0, fraction);
+  if (!wall) return std::nullopt;
+  const bool hasZone = m[8].matched;
+  int64_t micros = *wall;
+  if (hasZone) {
+    if (m[9].matched) {
+      const int64_t offsetMinutes = number(10) * 60 + number(11);
+      micros -= (m[9].str() == "-" ? -offsetMinutes : offsetMinutes) * 60 * kMicrosPerSecond;
+    }
+  } else {
+    if (!inRange(micros + kMicrosPerDay) || !inRange(micros - kMicrosPerDay)) return std::nullopt;
+    micros = localWallToUtcMicros(micros);
+  }
+  if (!inRange(micros)) return std::nullopt;
+  return DateTime(micros, hasZone);
+}
+
+int64_t DateTime::millisecondsSinceEpoch() const { return floorDiv(_micros, 1000); }
+
+DateTime::Fields DateTime::fields() const {
+  int64_t wall = _micros;
+  if (!_isUtc) wall += localOffsetAt(floorDiv(_micros, kMicrosPerSecond)) * kMicrosPerSecond;
+  const int64_t days = floorDiv(wall, kMicrosPerDay);
+  const int64_t inDay = wall - days * kMicrosPerDay;
+  Fields f{};
+  civilFromDays(days, f.year, f.month, f.day);
+  const int64_t seconds = inDay / kMicrosPerSecond;
+  f.hour = static_cast<int>(seconds / 3600);
+  f.minute = static_cast<int>(seconds / 60 % 60);
+  f.second = static_cast<int>(seconds % 60);
+  const int64_t sub = inDay % kMicrosPerSecond;
+  f.millisecond = static_cast<int>(sub / 1000);
+  f.microsecond = static_cast<int>(sub % 1000);
+  f.weekday = static_cast<int>(floorMod(days + 3, 7)) + 1;  // 1970-01-01 was a Thursday
+  return f;
+}
+
+int64_t DateTime::year() const { return fields().year; }
+int DateTime::month() const { return fields().month; }
+int DateTime::day() const { return fields().day; }
+int DateTime::hour() const { return fields().hour; }
+int DateTime::minute() const { return fields().minute; }
+int DateTime::second() const { return fields().second; }
+int DateTime::millisecond() const { return fields().millisecond; }
+int DateTime::microsecond() const { return fields().microsecond; }
+int DateTime::weekday() const { return fields().weekday; }
+
+DateTime DateTime::addMicroseconds(int64_t microseconds) const {
+  return fromMicrosecondsSinceEpoch(_micros + microseconds, _isUtc);
+}
+
+std::string DateTime::toIso8601String() const {
+  const Fields f = fields();
+  return timeText(f.year, f.month, f.day, 'T', f.hour, f.minute, f.second, f.millisecond, f.microsecond, _isUtc,
+                  true);
+}
+
+std::string DateTime::toString() const {
+  const Fields f = fields();
+  return timeText(f.year, f.month, f.day, ' ', f.hour, f.minute, f.second, f.millisecond, f.microsecond, _isUtc,
+                  false);
+}
+
+std::string DateTime::formatDate() const {
+  const Fields f = fields();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "-%02d-%02d", f.month, f.day);
+  return fourDigitYear(f.year) + buf;
+}
+
+}  // namespace foundation

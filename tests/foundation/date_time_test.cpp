@@ -1,0 +1,120 @@
+#include "foundation/date_time.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/errors.h"
+#include "support/time_zone.h"
+
+using foundation::DateTime;
+using test_support::ScopedTimeZone;
+
+namespace {
+
+struct ZonedParse {
+  const char* text;
+  DateTime expected;
+};
+
+TEST(DateTimeParse, TextsWithZoneGiveTheUtcInstantInEveryZone) {
+  const ZonedParse cases[] = {
+      {"2024-03-05T10:00:00+01:00", DateTime::utc(2024, 3, 5, 9)},
+      {"2024-03-05T09:00:00Z", DateTime::utc(2024, 3, 5, 9)},
+      {"20240305T090000z", DateTime::utc(2024, 3, 5, 9)},
+      {"2024-03-05T09Z", DateTime::utc(2024, 3, 5, 9)},
+      {"2024-03-05 09:00:00 -0130", DateTime::utc(2024, 3, 5, 10, 30)},
+      {"2024-03-05T09:00:00.123456789Z", DateTime::utc(2024, 3, 5, 9, 0, 0, 123, 456)},
+      {"2024-03-05T09:00:00,5Z", DateTime::utc(2024, 3, 5, 9, 0, 0, 500)},
+      {"+002024-03-05T09:00:00Z", DateTime::utc(2024, 3, 5, 9)},
+      {"-0001-12-31T23:59:59Z", DateTime::utc(-1, 12, 31, 23, 59, 59)},
+      {"2024-02-30T00:00:00Z", DateTime::utc(2024, 3, 1)},  // fields roll over, as the reader always did
+      {"275760-09-13T00:00:00Z", DateTime::fromMillisecondsSinceEpoch(DateTime::maxMillisecondsSinceEpoch, true)},
+  };
+  for (const char* zone : test_support::kTestTimeZones) {
+    ScopedTimeZone tz(zone);
+    for (const auto& c : cases) {
+      auto parsed = DateTime::tryParse(c.text);
+      ASSERT_TRUE(parsed) << c.text << " in " << zone;
+      EXPECT_EQ(*parsed, c.expected) << c.text << " in " << zone;
+      EXPECT_TRUE(parsed->isUtc()) << c.text;
+    }
+  }
+}
+
+TEST(DateTimeParse, TextsWithoutZoneGiveLocalWallClockTime) {
+  for (const char* zone : test_support::kTestTimeZones) {
+    ScopedTimeZone tz(zone);
+    auto dateOnly = DateTime::tryParse("2024-03-05");
+    ASSERT_TRUE(dateOnly);
+    EXPECT_FALSE(dateOnly->isUtc());
+    EXPECT_EQ(*dateOnly, DateTime::local(2024, 3, 5));
+    EXPECT_EQ(dateOnly->hour(), 0);
+    EXPECT_EQ(dateOnly->day(), 5);
+
+    auto summer = DateTime::tryParse("2024-07-01T12:30:15.250");
+    ASSERT_TRUE(summer);
+    EXPECT_EQ(summer->toIso8601String(), "2024-07-01T12:30:15.250") << zone;
+  }
+}
+
+TEST(DateTimeParse, RejectsMalformedAndOutOfRangeTexts) {
+  for (const char* text : {"", "abc", "2024-3-5", "2024-03-05T", "2024-03-05T09:00:00+1", "2024-03-05X",
+                           "275760-09-13T00:00:00.001Z", "+999999-01-01T00:00:00Z", "2024-03-05T09:00:00ZZ"}) {
+    EXPECT_FALSE(DateTime::tryParse(text)) << text;
+  }
+}
+
+TEST(DateTimeWriters, IsoAndTextFormsKeepTheValueAsItIs) {
+  struct Case {
+    DateTime value;
+    const char* iso;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DateTime::utc(2024, 3, 5, 9), "2024-03-05T09:00:00.000Z", "2024-03-05 09:00:00.000Z"},
+      {DateTime::utc(2024, 3, 5, 9, 1, 2, 3, 4), "2024-03-05T09:01:02.003004Z", "2024-03-05 09:01:02.003004Z"},
+      {DateTime::utc(12345, 1, 2), "+012345-01-02T00:00:00.000Z", "12345-01-02 00:00:00.000Z"},
+      {DateTime::utc(-1, 1, 2), "-0001-01-02T00:00:00.000Z", "-0001-01-02 00:00:00.000Z"},
+      {DateTime::fromMicrosecondsSinceEpoch(-1, true), "1969-12-31T23:59:59.999999Z",
+       "1969-12-31 23:59:59.999999Z"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.value.toIso8601String(), c.iso);
+    EXPECT_EQ(c.value.toString(), c.text);
+  }
+  for (const char* zone : test_support::kTestTimeZones) {
+    ScopedTimeZone tz(zone);
+    EXPECT_EQ(DateTime::local(2024, 3, 5, 9, 0, 0, 0, 7).toIso8601String(), "2024-03-05T09:00:00.000007");
+    EXPECT_EQ(DateTime::local(2024, 3, 5, 23, 59).formatDate(), "2024-03-05");
+  }
+}
+
+TEST(DateTimeZones, LocalAndUtcViewsOfOneInstant) {
+  const DateTime epoch = DateTime::fromMillisecondsSinceEpoch(0, true);
+  EXPECT_EQ(epoch.weekday(), 4);  // Thursday
+  {
+    ScopedTimeZone tz("America/New_York");
+    const DateTime local = epoch.toLocal();
+    EXPECT_EQ(local.year(), 1969);
+    EXPECT_EQ(local.hour(), 19);
+    EXPECT_EQ(local.formatDate(), "1969-12-31");
+    EXPECT_NE(local, epoch);  // same instant, other zone flag
+    EXPECT_TRUE(local.isAtSameMomentAs(epoch));
+  }
+  {
+    ScopedTimeZone tz("Europe/Berlin");
+    EXPECT_EQ(DateTime::local(2024, 7, 1, 12).toUtc().hour(), 10);
+    EXPECT_EQ(DateTime::local(2024, 1, 1, 12).toUtc().hour(), 11);
+  }
+}
+
+TEST(DateTimeRange, LimitsAreInclusiveAndBeyondThemIsARangeError) {
+  const int64_t max = DateTime::maxMillisecondsSinceEpoch;
+  EXPECT_NO_THROW(DateTime::fromMillisecondsSinceEpoch(max, true));
+  EXPECT_NO_THROW(DateTime::fromMillisecondsSinceEpoch(-max, true));
+  EXPECT_THROW(DateTime::fromMillisecondsSinceEpoch(max + 1, true), foundation::RangeError);
+  EXPECT_THROW(DateTime::fromMillisecondsSinceEpoch(-max - 1, true), foundation::RangeError);
+  EXPECT_THROW(DateTime::utc(300000), foundation::RangeError);
+  EXPECT_EQ(DateTime::fromMicrosecondsSinceEpoch(-1500, true).millisecondsSinceEpoch(), -2);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// A loopback HTTP/1.1 server for tests: records every raw request and answers whatever the test says.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace test_support {
+
+struct RecordedRequest {
+  std::string method;
+  std::string target;  // raw path and query exactly as sent
+  std::vector<std::pair<std::string, std::string>> headers;  // names as sent
+  std::string body;
+
+  std::string path() const;   // target before "?"
+  std::string query() const;  // target after "?", "" without one
+  // First header of that name, compared case-insensitively.
+  std::optional<std::string> header(std::string_view name) const;
+  int headerCount(std::string_view name) const;
+};
+
+struct FakeResponse {
+  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody };
+
+  int status = 200;
+  std::string reason;  // derived from the status when empty
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  Behaviour behaviour = Behaviour::respond;
+
+  static FakeResponse json(int status, std::string body);
+  static FakeResponse text(int status, std::string body, std::string contentType = "text/plain");
+  static FakeResponse withBehaviour(Behaviour behaviour);
+};
+
+class FakeHttpServer : public QObject {
+ public:
+  using Handler = std::function<FakeResponse(const RecordedRequest&)>;
+
+  FakeHttpServer();
+  ~FakeHttpServer() override;
+
+  uint16_t port() const;
+  // "http://127.0.0.1:<port>"
+  std::string baseUrl() const;
+
+  // Answers every request; the default answers 200 with an empty JSON object.
+  void setHandler(Handler handler) { _handler = std::move(handler); }
+  // Answers the next requests in order, then falls back to the handler.
+  void enqueue(FakeResponse response) { _queue.push_back(std::move(response)); }
+
+  const std::vector<RecordedRequest>& requests() const { return _requests; }
+  const RecordedRequest& lastRequest() const;
+  void clearRequests() { _requests.clear(); }
+
+ private:
+  struct Connection;
+  void onNewConnection();
+  void onReadyRead(QTcpSocket* socket);
+  void answer(QTcpSocket* socket, const RecordedRequest& request);
+
+  QTcpServer _server;
+  Handler _handler;
+  std::vector<FakeResponse> _queue;
+  std::vector<RecordedRequest> _requests;
+};
+
+// A port on loopback where nothing listens.
+uint16_t unusedPort();
+
+}  // namespace test_support
