@@ -12,7 +12,8 @@ if(CCACHE_PROGRAM)
 endif()
 
 function(wd_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Designated initialisers may leave members to their defaults.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   if(WD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -209,7 +209,9 @@ TEST_F(ApiClientTest, MultipartProgressRisesToTheTotal) {
   const int64_t total = static_cast<int64_t>(sent.body.size());
   for (std::size_t i = 0; i < progress.size(); ++i) {
     EXPECT_EQ(progress[i].second, total);
-    if (i > 0) EXPECT_GT(progress[i].first, progress[i - 1].first);
+    if (i > 0) {
+      EXPECT_GT(progress[i].first, progress[i - 1].first);
+    }
   }
   EXPECT_EQ(progress.back().first, total);
 }
