@@ -25,8 +25,16 @@ set(WD_PCH_COMMON
     <QObject> <QString> <QByteArray> <QCoroTask>
     <nlohmann/json.hpp>)
 
+# Model sources (folders named model/ or models/) are compiled in batches: hundreds of small files that
+# share the same heavy templates build several times faster that way. Everything else compiles alone.
 function(wd_library name)
   add_library(${name} STATIC ${ARGN})
   wd_target_defaults(${name})
   target_precompile_headers(${name} PRIVATE ${WD_PCH_COMMON})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  foreach(source ${ARGN})
+    if(NOT source MATCHES "/models?/")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()

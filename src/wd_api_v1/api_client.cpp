@@ -15,7 +15,9 @@
 #include "foundation/transport_errors.h"
 #include "foundation/uri_encoding.h"
 #include "wd_api_v1/api_exception.h"
+#include "wd_api_v1/api_logging.h"
 #include "wd_api_v1/auth/oauth.h"
+#include "wd_api_v1/deserialize.h"
 
 Q_LOGGING_CATEGORY(lcApiV1, "wd.api.v1")
 
@@ -171,6 +173,14 @@ std::string ApiClient::serialize(const RequestBody& body) const {
 }
 
 QCoro::Task<std::string> ApiClient::serializeAsync(RequestBody body) const { co_return serialize(body); }
+
+std::any ApiClient::deserialize(const std::string& text, const std::string& targetType) const {
+  return wd_api_v1::deserialize(text, targetType);
+}
+
+QCoro::Task<std::any> ApiClient::deserializeAsync(std::string text, std::string targetType) const {
+  co_return deserialize(text, targetType);
+}
 
 void ApiClient::_updateParamsForAuth(const std::vector<std::string>& authNames, std::vector<QueryParam>& queryParams,
                                      HeaderMap& headerParams) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Holds what every v1 request shares and turns one operation's request into one HTTP exchange.
 
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +56,10 @@ class ApiClient {
   // "" for an absent body, otherwise compact JSON.
   std::string serialize(const RequestBody& body) const;
   QCoro::Task<std::string> serializeAsync(RequestBody body) const;
+
+  // Decodes an answer body by the name of its type (see deserialize.h).
+  std::any deserialize(const std::string& text, const std::string& targetType) const;
+  virtual QCoro::Task<std::any> deserializeAsync(std::string text, std::string targetType) const;
 
   template <class T>
   std::shared_ptr<T> getAuthentication(const std::string& name) const {

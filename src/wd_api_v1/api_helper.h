@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/date_time.h"
+#include "foundation/model_fields.h"
 
 namespace wd_api_v1 {
 
@@ -28,11 +29,6 @@ class QueryParam {
   std::string _value;
 };
 
-// An enum with wire texts: wireValue(e) found by argument-dependent lookup.
-template <class T>
-concept WireEnum = std::is_enum_v<T> && requires(T v) {
-  { wireValue(v) } -> std::convertible_to<std::string_view>;
-};
 
 std::string parameterToString(std::string_view value);
 std::string parameterToString(const foundation::DateTime& value);
@@ -48,9 +44,10 @@ std::string parameterToString(T value) {
   return std::to_string(value);
 }
 
-template <WireEnum T>
+// Enums travel as their wire value.
+template <foundation::model::TabledEnum T>
 std::string parameterToString(T value) {
-  return std::string(wireValue(value));
+  return std::string(foundation::model::wireValue(value));
 }
 
 template <class T>

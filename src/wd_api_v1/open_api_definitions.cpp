@@ -152,8 +152,10 @@ constexpr std::string_view kDefinitionsPieces[] = {
       R"("properties":{)"
         R"("product":{"type":"string","enum":["Pelmor Vantrel","Pelmor Quosper","Pelmor Lindar"]},)"
         R"("licenseHolder":{"type":"string"},"licenseNumber":{"type":"string"},)"
+        R"("maxUsers":{"type":"integer","format":"int64"},)"
         R"("modules":{"type":"array",)"
-          R"("items":{"type":"object","properties":{"name":{"type":"string"}},"required":["name"]}}},)"
+          R"("items":{"type":"object","properties":{"name":{"type":"string"},"active":{"type":"boolean"}},)"
+          R"("required":["name"]}}},)"
       R"("required":["product","licenseHolder","licenseNumber"]},)",
     R"("newsModel":{"type":"object","properties":{"liveTicker":{"type":"string"}},)"
       R"("required":["liveTicker"]},)",

@@ -12,7 +12,9 @@ using wd_api_v1::QueryParam;
 
 namespace sample {
 enum class Colour { deepRed };
-inline std::string_view wireValue(Colour) { return "deep red"; }
+constexpr auto enumTable(Colour) {
+  return foundation::model::EnumTable<Colour, 1>{"Colour", {{{Colour::deepRed, "deep red"}}}};
+}
 }  // namespace sample
 
 namespace {

@@ -1,0 +1,12 @@
+#include "wd_api_v1/model/model_registry.h"
+
+#include "wd_api_v1/deserialize.h"
+
+namespace wd_api_v1 {
+
+void registerAllModels(TypeRegistry& registry) {
+  registerAuthModels(registry);
+  registerServerModels(registry);
+}
+
+}  // namespace wd_api_v1

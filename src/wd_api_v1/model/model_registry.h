@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the v1 models with the type-name switch, one function per model group.
+
+namespace wd_api_v1 {
+
+class TypeRegistry;
+
+void registerAllModels(TypeRegistry& registry);
+
+void registerAuthModels(TypeRegistry& registry);
+void registerServerModels(TypeRegistry& registry);
+
+}  // namespace wd_api_v1

@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/server_info_model_supported_apis.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(ServerInfoModelSupportedApis)
+
+}  // namespace wd_api_v1
