@@ -1,0 +1,32 @@
+#pragma once
+// Where time comes from: the current instant and a non-blocking wait on the event loop.
+// Code that polls or times out takes a Clock so that tests can run its durations without waiting.
+
+#include <chrono>
+#include <memory>
+
+#include <QCoroTask>
+
+#include "foundation/date_time.h"
+
+namespace foundation {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime now() const = 0;
+  // Completes once the duration has passed; other work of the event loop goes on meanwhile.
+  virtual QCoro::Task<> delay(std::chrono::milliseconds duration) = 0;
+};
+
+// The system's clock and the event loop's timers.
+class SystemClock : public Clock {
+ public:
+  DateTime now() const override;
+  QCoro::Task<> delay(std::chrono::milliseconds duration) override;
+};
+
+// The one shared system clock.
+std::shared_ptr<Clock> systemClock();
+
+}  // namespace foundation

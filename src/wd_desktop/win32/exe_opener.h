@@ -1,0 +1,96 @@
+#pragma once
+// The companion's only channel to the host suite's desktop side (Part 6.102): starts the host's
+// background process Kro.exe, finds the message window it opens, and sends that window WM_COPYDATA
+// messages (open a module, a record or a settings card, activate the host, its dialogs, the sign-in check,
+// the initialisation question, close). Static members only. No operation raises or reports a failure;
+// without a host window the messages go nowhere.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoroTask>
+
+#include "wd_desktop/win32/host_platform.h"
+#include "wd_desktop/win32/sv_card_id_enum.h"
+
+namespace foundation {
+class Clock;
+}
+
+namespace wd_desktop {
+
+struct ExeOpenerTiming {
+  // Between two looks for the window, two synchronisation questions and two initialisation questions.
+  std::chrono::milliseconds pollInterval{250};
+  // Of the window poll and of the first synchronisation.
+  std::chrono::milliseconds limit{5000};
+};
+
+class ExeOpener {
+ public:
+  ExeOpener() = delete;
+
+  // Message kinds (dwData).
+  static constexpr std::uintptr_t createProcessKind = 0x1000;
+  static constexpr std::uintptr_t activateAppKind = 0x1001;
+  static constexpr std::uintptr_t messageKind = 0x1011;
+  // The host's replies to the initialisation question.
+  static constexpr std::int64_t kroBusy = 1;
+  static constexpr std::int64_t kroInitialized = 3;
+
+  // What ExeOpener works through: by default this system's host platform, the system clock and the
+  // durations of Part 6.102. A wait under way keeps the clock it began with.
+  static void setPlatform(std::shared_ptr<IHostPlatform> platform);
+  static void setClock(std::shared_ptr<foundation::Clock> clock);
+  static void setTiming(ExeOpenerTiming timing);
+  // As at the start of the process: no process started, the default platform, clock and timing.
+  static void reset();
+
+  // "IPC_WND" followed by the process id in lower-case hexadecimal.
+  static std::u16string windowName(std::uint32_t processId);
+
+  // Starts Kro.exe for the employee key, the password (sent in upper case) and the 1-based company index;
+  // true when its window opened within the limit. A key or password with a double quote starts nothing.
+  static QCoro::Task<bool> startKRO(std::string user, std::string password, int companyIndex);
+  // The window poll that startKRO ends with.
+  static QCoro::Task<bool> isKroStarted();
+  // The host window, 0 before any start or when there is no such window.
+  static WindowHandle getKroHandle();
+  static void kroCheckAfterLogin();
+  // True once the host answers that it is initialised; asks again while it answers busy.
+  static QCoro::Task<bool> waitForKroInitialization();
+  static void closeKro();
+  static void showDialog(const std::string& parameter);
+  static void showHelpDialog();
+
+  // Open a host module, optionally on one record (its key) or settings card.
+  static void runAs();
+  static void runKs(const std::string& additionalParams = {});
+  static void runOr(const std::string& additionalParams = {});
+  static void runKm();
+  static void runTe();
+  static void runMv(const std::vector<std::string>& employeeKeys = {});
+  static void runOp();
+  static void runIs();
+  static void runPk(const std::string& additionalParams = {});
+  static void runSv(std::optional<SvCardId> cardId = std::nullopt);
+  static void runXl();
+  static void runNz();
+  static void runZe();
+  static void runSr();
+
+ private:
+  static void _runApplication(int appId, const std::string& additionalParams = {});
+  static void _runDialog(const std::string& text);
+  static void _sendOpenHelpMessage();
+  static void _sendActivateAppMessage();
+  static QCoro::Task<bool> _waitUntilMessagesAreCorrectlyProcessed();
+  // Looks the window up anew and sends it the text; the reply, 0 without a window.
+  static std::int64_t _send(std::uintptr_t kind, const std::string& text);
+};
+
+}  // namespace wd_desktop

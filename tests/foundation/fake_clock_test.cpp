@@ -1,0 +1,53 @@
+// The fake clock of tests/support, which the tests of every package use for their durations.
+
+#include "support/fake_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/run_sync.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeClock;
+
+QCoro::Task<> sleeper(FakeClock& clock, std::chrono::milliseconds duration, std::string name,
+                      std::vector<std::string>& log) {
+  co_await clock.delay(duration);
+  log.push_back(name + "@" + std::to_string(clock.elapsed().count()));
+}
+
+QCoro::Task<> both(FakeClock& clock, std::vector<std::string>& log) {
+  auto slow = sleeper(clock, 60s, "slow", log);
+  auto fast = sleeper(clock, 250ms, "fast", log);
+  co_await std::move(fast);
+  co_await std::move(slow);
+}
+
+TEST(FakeClock, AutoAdvanceEndsDelaysInOrderOfTheirEnd) {
+  FakeClock clock;
+  std::vector<std::string> log;
+  foundation::runSync(both(clock, log));
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@250", "slow@60000"}));
+  EXPECT_EQ(clock.elapsed(), 60s);
+}
+
+TEST(FakeClock, AdvanceMovesTimeAndEndsOnlyTheDelaysDueByThen) {
+  FakeClock clock;
+  clock.setAutoAdvance(false);
+  std::vector<std::string> log;
+  auto first = sleeper(clock, 1s, "first", log);
+  auto second = sleeper(clock, 3s, "second", log);
+  EXPECT_EQ(clock.pendingDelays(), 2u);
+  clock.advance(2s);
+  EXPECT_EQ(log, (std::vector<std::string>{"first@1000"}));
+  EXPECT_EQ(clock.elapsed(), 2s);
+  clock.advance(1s);
+  EXPECT_EQ(log, (std::vector<std::string>{"first@1000", "second@3000"}));
+  EXPECT_EQ(clock.pendingDelays(), 0u);
+}
+
+}  // namespace

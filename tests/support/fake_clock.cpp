@@ -1,0 +1,68 @@
+#include "support/fake_clock.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QTimer>
+
+namespace test_support {
+
+struct FakeClock::SleepAwaiter {
+  FakeClock* clock;
+  int64_t dueMicros;
+
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> handle) { clock->add(dueMicros, handle); }
+  void await_resume() const noexcept {}
+};
+
+FakeClock::FakeClock(foundation::DateTime start) : _start(start), _now(start) {}
+
+// Pending delays stay suspended; their frames belong to the tasks that await them.
+FakeClock::~FakeClock() = default;
+
+QCoro::Task<> FakeClock::delay(std::chrono::milliseconds duration) {
+  const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
+  co_await SleepAwaiter{this, _now.microsecondsSinceEpoch() + std::max<int64_t>(micros, 0)};
+}
+
+void FakeClock::add(int64_t dueMicros, std::coroutine_handle<> handle) {
+  _sleepers.push_back({dueMicros, _nextOrder++, handle});
+  if (_autoAdvance) {
+    QTimer::singleShot(0, &_context, [this] {
+      if (_autoAdvance) wakeEarliest(std::numeric_limits<int64_t>::max());
+    });
+  }
+}
+
+bool FakeClock::wakeEarliest(int64_t untilMicros) {
+  auto earliest =
+      std::min_element(_sleepers.begin(), _sleepers.end(), [](const Sleeper& a, const Sleeper& b) {
+        return a.dueMicros != b.dueMicros ? a.dueMicros < b.dueMicros : a.order < b.order;
+      });
+  if (earliest == _sleepers.end() || earliest->dueMicros > untilMicros) return false;
+  const Sleeper sleeper = *earliest;
+  _sleepers.erase(earliest);
+  if (sleeper.dueMicros > _now.microsecondsSinceEpoch()) {
+    _now = foundation::DateTime::fromMicrosecondsSinceEpoch(sleeper.dueMicros, _now.isUtc());
+  }
+  sleeper.handle.resume();
+  return true;
+}
+
+void FakeClock::advance(std::chrono::milliseconds duration) {
+  const int64_t until =
+      _now.microsecondsSinceEpoch() + std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
+  while (wakeEarliest(until)) {
+  }
+  if (until > _now.microsecondsSinceEpoch()) {
+    _now = foundation::DateTime::fromMicrosecondsSinceEpoch(until, _now.isUtc());
+  }
+}
+
+std::chrono::milliseconds FakeClock::elapsed() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::microseconds(_now.microsecondsSinceEpoch() - _start.microsecondsSinceEpoch()));
+}
+
+}  // namespace test_support

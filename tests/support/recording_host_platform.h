@@ -1,0 +1,81 @@
+#pragma once
+// A host platform for tests: records every start, window lookup and message, opens the host's window
+// a set time after the start (by a clock the test controls) and replies as the test says.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/clock.h"
+#include "wd_desktop/win32/host_platform.h"
+
+namespace test_support {
+
+class RecordingHostPlatform : public wd_desktop::IHostPlatform {
+ public:
+  struct Sent {
+    wd_desktop::WindowHandle window;
+    wd_desktop::CopyData message;
+  };
+
+  static constexpr wd_desktop::WindowHandle windowHandle = 0x5150;
+
+  explicit RecordingHostPlatform(std::shared_ptr<foundation::Clock> clock) : _clock(std::move(clock)) {}
+
+  // What the next start reports, and the name of the window that process opens.
+  std::uint32_t processId = 0x1A2B;
+  std::u16string windowName = u"IPC_WND1a2b";
+  // How long after a start the window opens; nothing: never.
+  std::optional<std::chrono::milliseconds> windowOpensAfter = std::chrono::milliseconds(0);
+  // The replies to the next messages, in order; afterwards every message gets `reply`.
+  std::deque<std::int64_t> replies;
+  std::int64_t reply = 1;
+
+  std::vector<wd_desktop::HostCommandLine> starts;
+  std::vector<std::u16string> lookups;
+  std::vector<Sent> sent;
+
+  // The window closes (the process ended) until the next start.
+  void closeWindow() { _startedAt.reset(); }
+
+  std::uint32_t startProcess(const wd_desktop::HostCommandLine& commandLine) override {
+    starts.push_back(commandLine);
+    _startedAt = _clock->now();
+    return processId;
+  }
+
+  wd_desktop::WindowHandle findWindow(const std::u16string& name) override {
+    lookups.push_back(name);
+    if (!_startedAt || !windowOpensAfter || name != windowName) return 0;
+    const auto opensAt = _startedAt->addMicroseconds(
+        std::chrono::duration_cast<std::chrono::microseconds>(*windowOpensAfter).count());
+    return _clock->now().isBefore(opensAt) ? 0 : windowHandle;
+  }
+
+  std::int64_t sendCopyData(wd_desktop::WindowHandle window, const wd_desktop::CopyData& message) override {
+    sent.push_back({window, message});
+    if (replies.empty()) return reply;
+    const std::int64_t next = replies.front();
+    replies.pop_front();
+    return next;
+  }
+
+  // The texts sent, in order, as UTF-8 (ASCII in every test).
+  std::vector<std::string> sentTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : sent) texts.emplace_back(entry.message.text.begin(), entry.message.text.end());
+    return texts;
+  }
+
+ private:
+  std::shared_ptr<foundation::Clock> _clock;
+  std::optional<foundation::DateTime> _startedAt;
+};
+
+}  // namespace test_support

@@ -1,0 +1,137 @@
+// A stand-in for the host suite's background process Kro.exe (Part 4.112), for tests and the demo.
+// Shortly after its start it opens its message window: a local socket server named "IPC_WND" followed by
+// its process id in lower-case hexadecimal, taking copy-data requests in the portable form of
+// wd_desktop/win32/portable_copy_data.h. It answers the initialisation question "SB MSG SYNC IS KRO
+// INITIALIZED@0" with 1 (busy) until the busy time has passed since the window opened and with 3 afterwards,
+// "SB MSG CLOSE KRO@0" with 1 and then ends (its window disappears), and every other message with 1.
+// It writes its arguments and every message to the record file, one tab-separated line each:
+//   arguments <TAB> argument ...
+//   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
+//
+// stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--record FILE] [host arguments]
+
+#include <map>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTextStream>
+#include <QTimer>
+
+#include "wd_desktop/win32/portable_copy_data.h"
+
+namespace {
+
+namespace wire = wd_desktop::portable_copy_data;
+
+struct Settings {
+  int windowDelayMs = 100;
+  int busyMs = 500;
+  int lifetimeMs = 60000;  // ends by itself, so that a failed test leaves nothing behind
+  QString recordPath;
+  QStringList hostArguments;
+};
+
+class StandInHost {
+ public:
+  explicit StandInHost(Settings settings) : _settings(std::move(settings)) {
+    record(QStringList{QStringLiteral("arguments")} + _settings.hostArguments);
+    QObject::connect(&_server, &QLocalServer::newConnection, [this] { acceptConnections(); });
+    QTimer::singleShot(_settings.windowDelayMs, [this] { openWindow(); });
+    QTimer::singleShot(_settings.lifetimeMs, [] { QCoreApplication::exit(2); });
+  }
+
+ private:
+  QString windowName() const {
+    return QStringLiteral("IPC_WND") + QString::number(QCoreApplication::applicationPid(), 16);
+  }
+
+  void openWindow() {
+    QLocalServer::removeServer(windowName());
+    if (!_server.listen(windowName())) {
+      qWarning("stand_in_host: cannot open the window %s", qPrintable(_server.errorString()));
+      QCoreApplication::exit(1);
+    }
+    _sinceWindowOpened.start();
+  }
+
+  void acceptConnections() {
+    while (QLocalSocket* socket = _server.nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
+        _buffers.erase(socket);
+        socket->deleteLater();
+      });
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readRequests(socket); });
+    }
+  }
+
+  void readRequests(QLocalSocket* socket) {
+    QByteArray& buffer = _buffers[socket];
+    buffer += socket->readAll();
+    if (wire::startsWithBadRequest(buffer)) {
+      socket->abort();
+      return;
+    }
+    while (auto request = wire::takeRequest(buffer)) {
+      const QString text = QString::fromStdU16String(request->text);
+      const std::int64_t reply = answer(text);
+      record({QStringLiteral("message"), QString::number(request->kind), QString::number(request->byteLength),
+              text, QString::number(reply)});
+      socket->write(wire::encodeReply(reply));
+      socket->flush();
+      if (text == QLatin1String("SB MSG CLOSE KRO@0")) {
+        _server.close();  // the window disappears
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+      }
+    }
+  }
+
+  std::int64_t answer(const QString& text) const {
+    if (text != QLatin1String("SB MSG SYNC IS KRO INITIALIZED@0")) return 1;
+    return _sinceWindowOpened.elapsed() < _settings.busyMs ? 1 : 3;
+  }
+
+  void record(const QStringList& fields) {
+    if (_settings.recordPath.isEmpty()) return;
+    QFile file(_settings.recordPath);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) return;
+    QTextStream(&file) << fields.join(QLatin1Char('\t')) << '\n';
+  }
+
+  Settings _settings;
+  QElapsedTimer _sinceWindowOpened;
+  QLocalServer _server;
+  std::map<QLocalSocket*, QByteArray> _buffers;
+};
+
+int intOption(const QCommandLineParser& parser, const QString& name, int fallback) {
+  bool ok = false;
+  const int value = parser.value(name).toInt(&ok);
+  return ok ? value : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
+                lifetime = QStringLiteral("lifetime-ms"), recordFile = QStringLiteral("record");
+  parser.addOptions(
+      {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
+       {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
+       {lifetime, QStringLiteral("End after this long in any case."), QStringLiteral("ms")},
+       {recordFile, QStringLiteral("Append arguments and messages to this file."), QStringLiteral("file")}});
+  parser.process(app);
+  Settings settings;
+  settings.windowDelayMs = intOption(parser, windowDelay, settings.windowDelayMs);
+  settings.busyMs = intOption(parser, busy, settings.busyMs);
+  settings.lifetimeMs = intOption(parser, lifetime, settings.lifetimeMs);
+  settings.recordPath = parser.value(recordFile);
+  settings.hostArguments = parser.positionalArguments();
+  StandInHost host(std::move(settings));
+  return app.exec();
+}

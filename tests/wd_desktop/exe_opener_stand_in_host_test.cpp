@@ -1,0 +1,97 @@
+// ExeOpener for real: the portable host platform against the stand-in host process.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "foundation/clock.h"
+#include "foundation/run_sync.h"
+#include "support/stand_in_host.h"
+#include "wd_desktop/win32/exe_opener.h"
+#include "wd_desktop/win32/portable_host_platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::StandInHostMessage;
+using wd_desktop::ExeOpener;
+using wd_desktop::PortableHostPlatform;
+
+class ExeOpenerStandInHostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(_directory.isValid());
+    ExeOpener::reset();
+  }
+  void TearDown() override { ExeOpener::reset(); }
+
+  void useStandInHost(QStringList settings) {
+    PortableHostPlatform::Options options;
+    options.program = QString::fromUtf8(test_support::standInHostPath);
+    options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath()} + settings;
+    ExeOpener::setPlatform(std::make_shared<PortableHostPlatform>(options));
+  }
+  QString recordPath() const { return _directory.filePath(QStringLiteral("record.txt")); }
+  QString missingProgram() const { return _directory.filePath(QStringLiteral("no-such-host")); }
+
+  // Waits up to the limit for the host window to disappear.
+  static bool windowGoneWithin(std::chrono::milliseconds limit) {
+    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+      if (ExeOpener::getKroHandle() == 0) return true;
+      foundation::runSync(foundation::systemClock()->delay(50ms));
+    }
+    return ExeOpener::getKroHandle() == 0;
+  }
+
+ private:
+  QTemporaryDir _directory;
+};
+
+TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
+  useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("300"), QStringLiteral("--busy-ms"),
+                  QStringLiteral("1000")});
+  ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim\\", 2)));
+  EXPECT_NE(ExeOpener::getKroHandle(), 0);
+  ExeOpener::kroCheckAfterLogin();
+  EXPECT_TRUE(foundation::runSync(ExeOpener::waitForKroInitialization()));
+  ExeOpener::runSv(wd_desktop::SvCardId::eFirmendaten);
+  ExeOpener::closeKro();
+  EXPECT_TRUE(windowGoneWithin(5s));
+
+  const auto record = test_support::readStandInHostRecord(recordPath().toStdString());
+  // Separate arguments, no shell: the trailing backslash stays in the password and changes nothing else.
+  EXPECT_EQ(record.arguments,
+            (std::vector<std::string>{"/Benutzer:anna", "/Passwort:GEHEIM\\", "/Firma:2", "/Mode:SILENT"}));
+
+  const std::string sync = "SB MSG SYNC IS KRO INITIALIZED@0";
+  const auto& messages = record.messages;
+  ASSERT_GE(messages.size(), 6u);
+  // The first synchronisation is answered busy, yet non-zero; then the check after login.
+  EXPECT_EQ(messages[0], (StandInHostMessage{.kind = 0x1011, .byteLength = 66, .text = sync, .reply = 1}));
+  EXPECT_EQ(messages[1],
+            (StandInHostMessage{
+                .kind = 0x1011, .byteLength = 54, .text = "SB MSG CHECK AFTER LOGIN@0", .reply = 1}));
+  // The initialisation question until the host is initialised.
+  std::size_t next = 2;
+  while (next < messages.size() && messages[next].text == sync && messages[next].reply == 1) ++next;
+  EXPECT_GT(next, 2u) << "the host was never busy";
+  ASSERT_EQ(messages.size(), next + 4);
+  EXPECT_EQ(messages[next], (StandInHostMessage{.kind = 0x1011, .byteLength = 66, .text = sync, .reply = 3}));
+  EXPECT_EQ(messages[next + 1].kind, 0x1000u);
+  EXPECT_EQ(messages[next + 1].text, "CREATE PROCESS  10018@000a141");
+  EXPECT_EQ(messages[next + 2],
+            (StandInHostMessage{.kind = 0x1001, .byteLength = 28, .text = "ACTIVATE APP ", .reply = 1}));
+  EXPECT_EQ(messages[next + 3],
+            (StandInHostMessage{.kind = 0x1011, .byteLength = 38, .text = "SB MSG CLOSE KRO@0", .reply = 1}));
+}
+
+TEST_F(ExeOpenerStandInHostTest, AProgramThatCannotStartGivesUpAfterTheLimit) {
+  ExeOpener::setPlatform(std::make_shared<PortableHostPlatform>(
+      PortableHostPlatform::Options{.program = missingProgram(), .replyTimeout = 200ms}));
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  EXPECT_EQ(ExeOpener::getKroHandle(), 0);
+  ExeOpener::closeKro();  // goes nowhere
+}
+
+}  // namespace

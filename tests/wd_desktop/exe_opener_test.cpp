@@ -1,0 +1,264 @@
+// ExeOpener (Part 6.102) through a recording platform and a fake clock.
+
+#include "wd_desktop/win32/exe_opener.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/run_sync.h"
+#include "support/fake_clock.h"
+#include "support/recording_host_platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeClock;
+using test_support::RecordingHostPlatform;
+using wd_desktop::CopyData;
+using wd_desktop::ExeOpener;
+using wd_desktop::HostCommandLine;
+using wd_desktop::SvCardId;
+
+constexpr auto createProcess = ExeOpener::createProcessKind;
+constexpr auto activateApp = ExeOpener::activateAppKind;
+constexpr auto message = ExeOpener::messageKind;
+
+CopyData copyData(std::uintptr_t kind, std::u16string text) {
+  return CopyData{.kind = kind, .text = std::move(text)};
+}
+
+class ExeOpenerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ExeOpener::reset();
+    ExeOpener::setPlatform(platform);
+    ExeOpener::setClock(clock);
+  }
+  void TearDown() override { ExeOpener::reset(); }
+
+  bool start(std::string user = "anna", std::string password = "geheim", int companyIndex = 1) {
+    return foundation::runSync(ExeOpener::startKRO(std::move(user), std::move(password), companyIndex));
+  }
+  // Starts a host whose window is open at once, then forgets what the start sent.
+  void startHost() {
+    ASSERT_TRUE(start());
+    platform->sent.clear();
+    platform->lookups.clear();
+  }
+  std::vector<CopyData> sentMessages() const {
+    std::vector<CopyData> messages;
+    for (const auto& entry : platform->sent) messages.push_back(entry.message);
+    return messages;
+  }
+
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<RecordingHostPlatform> platform = std::make_shared<RecordingHostPlatform>(clock);
+};
+
+TEST_F(ExeOpenerTest, BeforeAnyStartNothingIsLookedUpOrSent) {
+  ExeOpener::runAs();
+  ExeOpener::runSv(SvCardId::eFirmendaten);
+  ExeOpener::runMv({"A"});
+  ExeOpener::showDialog("5");
+  ExeOpener::showHelpDialog();
+  ExeOpener::kroCheckAfterLogin();
+  ExeOpener::closeKro();
+  EXPECT_EQ(ExeOpener::getKroHandle(), 0);
+  EXPECT_FALSE(foundation::runSync(ExeOpener::waitForKroInitialization()));
+  EXPECT_TRUE(platform->lookups.empty());
+  EXPECT_TRUE(platform->sent.empty());
+}
+
+TEST_F(ExeOpenerTest, TheWindowIsNamedAfterTheProcessIdInLowerCaseHex) {
+  EXPECT_EQ(ExeOpener::windowName(0x1A2B), u"IPC_WND1a2b");
+  EXPECT_EQ(ExeOpener::windowName(4660), u"IPC_WND1234");
+  EXPECT_EQ(ExeOpener::windowName(0), u"IPC_WND0");
+  ASSERT_TRUE(start());
+  EXPECT_EQ(platform->lookups.front(), u"IPC_WND1a2b");
+  EXPECT_EQ(ExeOpener::getKroHandle(), RecordingHostPlatform::windowHandle);
+}
+
+TEST_F(ExeOpenerTest, TheCommandLineCarriesTheUpperCasedPasswordAndTheUserKeyUnchanged) {
+  ASSERT_TRUE(start("AnNa", "gëheim-ß", 3));
+  ASSERT_EQ(platform->starts.size(), 1u);
+  const HostCommandLine& commandLine = platform->starts.front();
+  EXPECT_EQ(commandLine.arguments(), (std::vector<std::u16string>{u"/Benutzer:AnNa", u"/Passwort:GËHEIM-SS",
+                                                                  u"/Firma:3", u"/Mode:SILENT"}));
+  EXPECT_EQ(commandLine.windowsCommandLine(),
+            u"Kro.exe /Benutzer:\"AnNa\" /Passwort:\"GËHEIM-SS\" /Firma:\"3\" /Mode:SILENT");
+}
+
+TEST_F(ExeOpenerTest, ATrailingBackslashCannotChangeTheOtherArguments) {
+  ASSERT_TRUE(start("anna\\", "pass\\", 1));
+  const HostCommandLine& commandLine = platform->starts.front();
+  EXPECT_EQ(commandLine.arguments()[0], u"/Benutzer:anna\\");
+  EXPECT_EQ(commandLine.windowsCommandLine(),
+            u"Kro.exe /Benutzer:\"anna\\\\\" /Passwort:\"PASS\\\\\" /Firma:\"1\" /Mode:SILENT");
+}
+
+TEST_F(ExeOpenerTest, ADoubleQuoteInTheUserKeyOrPasswordStartsNothing) {
+  EXPECT_FALSE(start("an\"na", "geheim"));
+  EXPECT_FALSE(start("anna", "ge\"heim"));
+  EXPECT_TRUE(platform->starts.empty());
+  EXPECT_EQ(clock->elapsed(), 0ms);
+  EXPECT_EQ(ExeOpener::getKroHandle(), 0);
+}
+
+TEST_F(ExeOpenerTest, AWindowOpeningWithinFiveSecondsIsFoundAndSynchronised) {
+  platform->windowOpensAfter = 4900ms;
+  EXPECT_TRUE(start());
+  EXPECT_EQ(clock->elapsed(), 5000ms);            // looks at 250 ms, 500 ms, ... 5 s
+  EXPECT_EQ(platform->lookups.size(), 20u + 1u);  // the 20th look found it; the synchronisation looks again
+  ASSERT_EQ(platform->sent.size(), 1u);
+  EXPECT_EQ(platform->sent[0].window, RecordingHostPlatform::windowHandle);
+  EXPECT_EQ(platform->sent[0].message, copyData(message, u"SB MSG SYNC IS KRO INITIALIZED@0"));
+  EXPECT_EQ(platform->sent[0].message.cbData(), 66u);
+}
+
+TEST_F(ExeOpenerTest, AWindowOpeningAfterFiveSecondsIsNotFound) {
+  platform->windowOpensAfter = 5300ms;
+  EXPECT_FALSE(start());
+  EXPECT_EQ(clock->elapsed(), 5000ms);
+  EXPECT_EQ(platform->lookups.size(), 20u);
+  EXPECT_TRUE(platform->sent.empty());
+}
+
+TEST_F(ExeOpenerTest, AFailedProcessCreationLooksForWindowZeroAndGivesUp) {
+  platform->processId = 0;
+  EXPECT_FALSE(start());
+  EXPECT_EQ(platform->lookups.front(), u"IPC_WND0");
+}
+
+TEST_F(ExeOpenerTest, AWindowThatNeverAnswersTheSynchronisationStillCountsAsStarted) {
+  platform->reply = 0;
+  EXPECT_TRUE(start());
+  EXPECT_EQ(clock->elapsed(), 250ms + 5000ms);
+  EXPECT_EQ(platform->sent.size(), 20u);  // at 0, 250 ms, ... 4.75 s after the window was found
+}
+
+TEST_F(ExeOpenerTest, TheSynchronisationEndsAtTheFirstNonZeroReply) {
+  platform->replies = {0, 0, 7};
+  EXPECT_TRUE(start());
+  EXPECT_EQ(platform->sent.size(), 3u);
+  EXPECT_EQ(clock->elapsed(), 250ms + 500ms);
+}
+
+TEST_F(ExeOpenerTest, InitialisationWaitsWhileTheHostIsBusy) {
+  startHost();
+  const auto before = clock->elapsed();
+  platform->replies = {1, 1, 1, 1, 3};
+  EXPECT_TRUE(foundation::runSync(ExeOpener::waitForKroInitialization()));
+  EXPECT_EQ(platform->sent.size(), 5u);
+  EXPECT_EQ(clock->elapsed() - before, 4 * 250ms);
+  for (const auto& text : platform->sentTexts()) EXPECT_EQ(text, "SB MSG SYNC IS KRO INITIALIZED@0");
+}
+
+TEST_F(ExeOpenerTest, InitialisationFailsAfterOneWaitOnAnyOtherReply) {
+  startHost();
+  for (std::int64_t reply : {0, 2, 4, -1}) {
+    platform->sent.clear();
+    platform->replies = {1, reply};
+    const auto before = clock->elapsed();
+    EXPECT_FALSE(foundation::runSync(ExeOpener::waitForKroInitialization())) << reply;
+    EXPECT_EQ(platform->sent.size(), 2u) << reply;
+    EXPECT_EQ(clock->elapsed() - before, 2 * 250ms) << reply;
+  }
+}
+
+TEST_F(ExeOpenerTest, InitialisationFailsWhenTheWindowIsGone) {
+  startHost();
+  platform->closeWindow();
+  EXPECT_FALSE(foundation::runSync(ExeOpener::waitForKroInitialization()));
+  EXPECT_TRUE(platform->sent.empty());
+}
+
+TEST_F(ExeOpenerTest, HostMessagesAndTheirByteLengths) {
+  startHost();
+  ExeOpener::kroCheckAfterLogin();
+  ExeOpener::closeKro();
+  ExeOpener::showDialog("5");
+  ExeOpener::showDialog("");
+  ExeOpener::showHelpDialog();
+  EXPECT_EQ(sentMessages(), (std::vector<CopyData>{
+                                copyData(message, u"SB MSG CHECK AFTER LOGIN@0"),
+                                copyData(activateApp, u"ACTIVATE APP "),
+                                copyData(message, u"SB MSG CLOSE KRO@0"),
+                                copyData(activateApp, u"ACTIVATE APP "),
+                                copyData(message, u"SB MSG MEIN PELMOR@5"),
+                                copyData(activateApp, u"ACTIVATE APP "),
+                                copyData(message, u"SB MSG MEIN PELMOR@"),
+                                copyData(activateApp, u"ACTIVATE APP "),
+                                copyData(message, u"SB MSG SB HELP @131290"),
+                            }));
+  const auto messages = sentMessages();
+  EXPECT_EQ(messages[0].cbData(), 54u);
+  EXPECT_EQ(messages[1].cbData(), 28u);
+  EXPECT_EQ(messages[2].cbData(), 38u);
+  // Every message looked the window up anew.
+  EXPECT_EQ(platform->lookups.size(), messages.size());
+}
+
+TEST_F(ExeOpenerTest, ModuleOperationsSendCreateProcessTexts) {
+  startHost();
+  struct Case {
+    std::function<void()> operation;
+    std::u16string text;
+  };
+  const std::vector<Case> cases = {
+      {[] { ExeOpener::runAs(); }, u"CREATE PROCESS  0@000a1"},
+      {[] { ExeOpener::runKs("4711"); }, u"CREATE PROCESS  1@000a14711"},
+      {[] { ExeOpener::runKs(); }, u"CREATE PROCESS  1@000a1"},
+      {[] { ExeOpener::runOr("R-2024-1"); }, u"CREATE PROCESS  2@000a1R-2024-1"},
+      {[] { ExeOpener::runKm(); }, u"CREATE PROCESS  7@000a1"},
+      {[] { ExeOpener::runTe(); }, u"CREATE PROCESS  10012@000a1"},
+      {[] { ExeOpener::runMv(); }, u"CREATE PROCESS  10013@000a1"},
+      {[] {
+         ExeOpener::runMv({"A", "B"});
+       },
+       u"CREATE PROCESS  10013@000a1A/x06B"},
+      {[] { ExeOpener::runMv({"A"}); }, u"CREATE PROCESS  10013@000a1A"},
+      {[] { ExeOpener::runOp(); }, u"CREATE PROCESS  10014@000a1"},
+      {[] { ExeOpener::runIs(); }, u"CREATE PROCESS  10015@000a1"},
+      {[] { ExeOpener::runPk("P7"); }, u"CREATE PROCESS  10017@000a1P7"},
+      {[] { ExeOpener::runSv(); }, u"CREATE PROCESS  10018@000a1"},
+      {[] { ExeOpener::runSv(SvCardId::eFirmendaten); }, u"CREATE PROCESS  10018@000a141"},
+      {[] { ExeOpener::runSv(SvCardId::eNone); }, u"CREATE PROCESS  10018@000a1-1"},
+      {[] { ExeOpener::runXl(); }, u"CREATE PROCESS  10020@000a1"},
+      {[] { ExeOpener::runNz(); }, u"CREATE PROCESS  10022@000a1"},
+      {[] { ExeOpener::runZe(); }, u"CREATE PROCESS  10025@000a1"},
+      {[] { ExeOpener::runSr(); }, u"CREATE PROCESS  10026@000a1"},
+  };
+  for (const auto& testCase : cases) {
+    platform->sent.clear();
+    testCase.operation();
+    // No activate message goes before a create-process message.
+    ASSERT_EQ(sentMessages(), std::vector<CopyData>{copyData(createProcess, testCase.text)})
+        << std::string(testCase.text.begin(), testCase.text.end());
+  }
+}
+
+TEST_F(ExeOpenerTest, WithoutAWindowModuleOperationsHaveNoEffect) {
+  startHost();
+  platform->closeWindow();
+  ExeOpener::runKs("4711");
+  ExeOpener::closeKro();
+  EXPECT_EQ(ExeOpener::getKroHandle(), 0);
+  EXPECT_TRUE(platform->sent.empty());
+}
+
+TEST_F(ExeOpenerTest, ASecondStartReplacesTheProcessId) {
+  startHost();
+  platform->processId = 0xBEEF;
+  platform->windowName = u"IPC_WNDbeef";
+  EXPECT_TRUE(start());
+  EXPECT_EQ(platform->lookups.back(), u"IPC_WNDbeef");
+}
+
+TEST_F(ExeOpenerTest, DurationsAreInjectable) {
+  ExeOpener::setTiming({.pollInterval = 10ms, .limit = 100ms});
+  platform->windowOpensAfter = std::nullopt;
+  EXPECT_FALSE(start());
+  EXPECT_EQ(clock->elapsed(), 100ms);
+  EXPECT_EQ(platform->lookups.size(), 10u);
+}
+
+}  // namespace
