@@ -7,6 +7,7 @@ namespace wd_api_v1 {
 void registerAllModels(TypeRegistry& registry) {
   registerAuthModels(registry);
   registerServerModels(registry);
+  registerCompanyModels(registry);
 }
 
 }  // namespace wd_api_v1

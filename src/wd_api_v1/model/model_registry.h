@@ -9,5 +9,6 @@ void registerAllModels(TypeRegistry& registry);
 
 void registerAuthModels(TypeRegistry& registry);
 void registerServerModels(TypeRegistry& registry);
+void registerCompanyModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
