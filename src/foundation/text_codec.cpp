@@ -13,43 +13,55 @@ std::string toLower(std::string_view text) {
   return out;
 }
 
-bool isValidUtf8(std::string_view bytes) {
-  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const unsigned char c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int extra;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if (c == 0xE0) {
-      extra = 2, lo = 0xA0;
-    } else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
-      extra = 2;
-    } else if (c == 0xED) {
-      extra = 2, hi = 0x9F;  // no surrogates
-    } else if (c == 0xF0) {
-      extra = 3, lo = 0x90;
-    } else if (c >= 0xF1 && c <= 0xF3) {
-      extra = 3;
-    } else if (c == 0xF4) {
-      extra = 3, hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + static_cast<std::size_t>(extra) >= n) return false;
-    if (s[i + 1] < lo || s[i + 1] > hi) return false;
-    for (int k = 2; k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
+namespace {
+
+// The end of the UTF-8 sequence that starts at i. When the bytes there are no valid sequence, `valid` is false
+// and the end is that of its longest valid prefix (at least one byte), which a lenient decoder replaces.
+std::size_t utf8SequenceEnd(std::string_view bytes, std::size_t i, bool& valid) {
+  const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char c = at(i);
+  valid = true;
+  if (c < 0x80) return i + 1;
+  int extra;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1;
+  } else if (c == 0xE0) {
+    extra = 2, lo = 0xA0;
+  } else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) {
+    extra = 2;
+  } else if (c == 0xED) {
+    extra = 2, hi = 0x9F;  // no surrogates
+  } else if (c == 0xF0) {
+    extra = 3, lo = 0x90;
+  } else if (c >= 0xF1 && c <= 0xF3) {
+    extra = 3;
+  } else if (c == 0xF4) {
+    extra = 3, hi = 0x8F;
+  } else {
+    valid = false;
+    return i + 1;
   }
-  return true;
+  std::size_t end = i + 1;
+  for (int k = 1; k <= extra; ++k, ++end) {
+    const unsigned char min = k == 1 ? lo : 0x80;
+    const unsigned char max = k == 1 ? hi : 0xBF;
+    if (end >= bytes.size() || at(end) < min || at(end) > max) {
+      valid = false;
+      return end;
+    }
+  }
+  return end;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  bool valid = true;
+  for (std::size_t i = 0; i < bytes.size() && valid;) i = utf8SequenceEnd(bytes, i, valid);
+  return valid;
 }
 
 std::string decodeUtf8(std::string_view bytes) {
@@ -111,6 +123,24 @@ std::optional<Charset> charsetByName(std::string_view name) {
     if (n == lower) return c;
   }
   return std::nullopt;
+}
+
+std::string decodeLenient(std::string_view bytes, Charset charset) {
+  if (charset == Charset::latin1) return decodeLatin1(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    bool valid = static_cast<unsigned char>(bytes[i]) < 0x80;
+    std::size_t end = i + 1;
+    if (charset == Charset::utf8) end = utf8SequenceEnd(bytes, i, valid);
+    if (valid) {
+      out.append(bytes.substr(i, end - i));
+    } else {
+      out.append(kReplacement);
+    }
+    i = end;
+  }
+  return out;
 }
 
 std::string decode(std::string_view bytes, Charset charset) {
@@ -201,15 +231,32 @@ MediaType MediaType::parse(std::string_view text) {
   return result;
 }
 
+namespace {
+
+// The charset named by a content type, ISO-8859-1 when none or an unknown one is named.
+// Throws FormatException on a malformed content type.
+Charset bodyCharset(const std::optional<std::string>& contentType) {
+  if (!contentType) return Charset::latin1;
+  const MediaType media = MediaType::parse(*contentType);
+  const auto it = media.parameters.find("charset");
+  if (it == media.parameters.end()) return Charset::latin1;
+  return charsetByName(it->second).value_or(Charset::latin1);
+}
+
+}  // namespace
+
 std::string decodeBodyText(std::string_view bytes, const std::optional<std::string>& contentType) {
+  return decode(bytes, bodyCharset(contentType));
+}
+
+std::string decodeBodyTextLenient(std::string_view bytes, const std::optional<std::string>& contentType) {
   Charset charset = Charset::latin1;
-  if (contentType) {
-    const MediaType media = MediaType::parse(*contentType);
-    if (auto it = media.parameters.find("charset"); it != media.parameters.end()) {
-      charset = charsetByName(it->second).value_or(Charset::latin1);
-    }
+  try {
+    charset = bodyCharset(contentType);
+  } catch (const FormatException&) {
+    // A content type that does not parse names no charset.
   }
-  return decode(bytes, charset);
+  return decodeLenient(bytes, charset);
 }
 
 }  // namespace foundation

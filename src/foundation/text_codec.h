@@ -19,6 +19,8 @@ enum class Charset { utf8, latin1, ascii };
 // Registered names and aliases, case-insensitive; nothing for an unknown name.
 std::optional<Charset> charsetByName(std::string_view name);
 std::string decode(std::string_view bytes, Charset charset);
+// Never fails: a byte sequence the charset rejects becomes U+FFFD.
+std::string decodeLenient(std::string_view bytes, Charset charset);
 
 struct MediaType {
   std::string type;     // lower case
@@ -32,6 +34,8 @@ struct MediaType {
 // Body text as an HTTP client decodes it: the charset of the content type, ISO-8859-1 when none is named or
 // the name is unknown. Throws FormatException on a malformed content type or bytes the charset rejects.
 std::string decodeBodyText(std::string_view bytes, const std::optional<std::string>& contentType);
+// The same, but never fails: rejected bytes become U+FFFD and a malformed content type gives ISO-8859-1.
+std::string decodeBodyTextLenient(std::string_view bytes, const std::optional<std::string>& contentType);
 
 std::string toLower(std::string_view text);
 

@@ -16,6 +16,10 @@ const foundation::Json* valueAt(const foundation::Json& json, std::string_view k
   return &*it;
 }
 
+bool isJsonContent(const std::optional<std::string>& contentType) {
+  return contentType && foundation::toLower(*contentType).starts_with("application/json");
+}
+
 }  // namespace
 
 template <class T>
@@ -65,11 +69,14 @@ const DateFormatter& _dateFormatter() {
 }
 
 std::string decodeBodyBytes(const foundation::HttpResponse& response) {
-  const auto contentType = response.header("content-type");
-  if (contentType && foundation::toLower(*contentType).starts_with("application/json")) {
-    return foundation::decodeUtf8(response.bodyBytes);
-  }
+  if (isJsonContent(response.header("content-type"))) return foundation::decodeUtf8(response.bodyBytes);
   return response.body();
+}
+
+std::string decodeErrorBodyBytes(const foundation::HttpResponse& response) {
+  const auto contentType = response.header("content-type");
+  if (isJsonContent(contentType)) return foundation::decodeLenient(response.bodyBytes, foundation::Charset::utf8);
+  return foundation::decodeBodyTextLenient(response.bodyBytes, contentType);
 }
 
 QCoro::Task<std::string> _decodeBodyBytes(foundation::HttpResponse response) { co_return decodeBodyBytes(response); }

@@ -48,5 +48,8 @@ const DateFormatter& _dateFormatter();
 // Throws FormatException on bytes the charset rejects or a malformed content type.
 std::string decodeBodyBytes(const foundation::HttpResponse& response);
 QCoro::Task<std::string> _decodeBodyBytes(foundation::HttpResponse response);
+// The same choice of charset for an error answer, but never failing: rejected bytes become U+FFFD and a
+// malformed content type gives ISO-8859-1, so the error's status always reaches the caller.
+std::string decodeErrorBodyBytes(const foundation::HttpResponse& response);
 
 }  // namespace wd_api_v1

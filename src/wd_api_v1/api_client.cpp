@@ -208,6 +208,13 @@ QCoro::Task<foundation::HttpResponse> ApiClient::invokeAPI(std::string path, std
   if (!sendsBody && method != "GET" && method != "HEAD") {
     throw ApiException(400, "Invalid HTTP operation: " + method + " " + path);
   }
+  // The HTTP client resolves "." and ".." segments (also when escaped as %2E) before sending, so such a
+  // path would reach another resource than the one asked for; it is refused before anything is sent.
+  if (url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded) != url.path(QUrl::FullyEncoded)) {
+    throw ApiException(400, "Exception occurred: " + method + " " + path,
+                       std::make_shared<foundation::FormatException>("Dot segment in the URL path", urlText),
+                       std::nullopt);
+  }
 
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);

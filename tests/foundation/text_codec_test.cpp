@@ -50,6 +50,33 @@ TEST(TextCodec, BodyTextFollowsTheContentTypeCharset) {
   EXPECT_THROW(foundation::decodeBodyText("x", "not a media type"), foundation::FormatException);
 }
 
+TEST(TextCodec, LenientDecodingReplacesWhatTheCharsetRejects) {
+  using foundation::Charset;
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    std::string bytes;
+    Charset charset;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"", Charset::utf8, ""},
+      {"Gr\xC3\xBC\xC3\x9F", Charset::utf8, "Gr\xC3\xBC\xC3\x9F"},
+      {"a\xC3", Charset::utf8, "a" + fffd},                          // truncated at the end
+      {"\xF0\x9F\x98!", Charset::utf8, fffd + "!"},                   // truncated prefix is one replacement
+      {"\xE0\x80\xAF", Charset::utf8, fffd + fffd + fffd},           // overlong: every byte
+      {"\xED\xA0\x80", Charset::utf8, fffd + fffd + fffd},           // surrogate
+      {"\xFF\xC3\xA4", Charset::utf8, fffd + "\xC3\xA4"},
+      {"a\xFC" "b", Charset::ascii, "a" + fffd + "b"},
+      {"a\xFC" "b", Charset::latin1, "a\xC3\xBC" "b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(foundation::decodeLenient(c.bytes, c.charset), c.text) << testing::PrintToString(c.bytes);
+  }
+  EXPECT_EQ(foundation::decodeBodyTextLenient("\xFC", "text/plain; charset"), "\xC3\xBC");  // malformed: ISO-8859-1
+  EXPECT_EQ(foundation::decodeBodyTextLenient("\xFC", "text/plain; charset=utf-8"), fffd);
+  EXPECT_EQ(foundation::decodeBodyTextLenient("\xFC", std::nullopt), "\xC3\xBC");
+}
+
 TEST(TextCodec, MediaTypeParsing) {
   auto media = foundation::MediaType::parse("Application/JSON ; Charset=utf-8;q=\"a\\\"b\"");
   EXPECT_EQ(media.type, "application");

@@ -101,6 +101,24 @@ TEST_F(ApiClientTest, UnknownSchemeOrMethodFailsBeforeSending) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(ApiClientTest, PathsGoOutAsGivenOrNotAtAll) {
+  // Escapes stay as given, and so do segments that are no dot segment.
+  for (const char* path : {"/a%2Fb%20c/%C3%A4%25", "/a/.../b", "/a//b", "/.ab/b.", "/x/.a"}) {
+    invoke({.path = path});
+    EXPECT_EQ(server.lastRequest().target, std::string("/v1") + path);
+  }
+  server.clearRequests();
+  // The HTTP client would resolve these into another resource (Qt 6.4 also drops a two-character segment
+  // that starts with a dot and is followed by another segment).
+  for (const char* path : {"/a/../b", "/a/%2E%2E/b", "/a/./b", "/a/%2e", "/..", "/.a/b", "/x/.%20/b"}) {
+    const ApiException e = failure({.path = path});
+    EXPECT_EQ(e.code(), 400) << path;
+    EXPECT_EQ(e.messageText(), std::string("Exception occurred: GET ") + path);
+    EXPECT_TRUE(std::dynamic_pointer_cast<const foundation::FormatException>(e.innerException())) << path;
+  }
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(ApiClientTest, BodiesByMethodAndContentType) {
   Json model = Json::object();
   model["name"] = "Zoë";

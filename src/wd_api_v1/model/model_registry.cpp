@@ -8,6 +8,7 @@ void registerAllModels(TypeRegistry& registry) {
   registerAuthModels(registry);
   registerServerModels(registry);
   registerTimeTrackingModels(registry);
+  registerCompanyModels(registry);
 }
 
 }  // namespace wd_api_v1

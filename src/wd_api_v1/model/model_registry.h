@@ -10,5 +10,6 @@ void registerAllModels(TypeRegistry& registry);
 void registerAuthModels(TypeRegistry& registry);
 void registerServerModels(TypeRegistry& registry);
 void registerTimeTrackingModels(TypeRegistry& registry);
+void registerCompanyModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
