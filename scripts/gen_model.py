@@ -176,4 +176,5 @@ def main():
                 open(cp, 'w').write('\n'.join(c))
         print('wrote', f)
 
-main()
+if __name__ == '__main__':
+    main()

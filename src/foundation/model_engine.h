@@ -75,11 +75,10 @@ struct Engine {
         case Presence::required:
         case Presence::list:
           if (!read) {
-            if (field.presence == Presence::list) {
-              read.emplace();
-            } else {
-              Rules::missingRequired(M::className, field.key);
+            if constexpr (std::is_default_constructible_v<Value>) {
+              if (field.presence == Presence::list) read.emplace();
             }
+            if (!read) Rules::missingRequired(M::className, field.key);
           }
           if constexpr (std::is_same_v<Member, Value>) model.*field.member = std::move(*read);
           break;
