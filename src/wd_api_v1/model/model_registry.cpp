@@ -7,6 +7,9 @@ namespace wd_api_v1 {
 void registerAllModels(TypeRegistry& registry) {
   registerAuthModels(registry);
   registerServerModels(registry);
+  registerAddressModels(registry);
+  registerDocumentModels(registry);
+  registerProjectModels(registry);
 }
 
 }  // namespace wd_api_v1

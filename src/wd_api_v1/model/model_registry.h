@@ -9,5 +9,8 @@ void registerAllModels(TypeRegistry& registry);
 
 void registerAuthModels(TypeRegistry& registry);
 void registerServerModels(TypeRegistry& registry);
+void registerAddressModels(TypeRegistry& registry);
+void registerDocumentModels(TypeRegistry& registry);
+void registerProjectModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
