@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <regex>
 
 #include "foundation/errors.h"
 
@@ -107,6 +106,111 @@ std::string timeText(int64_t year, int month, int day, char separator, int hour,
   return text;
 }
 
+// Reads ISO 8601 texts of the grammar
+//   [+-]?\d{4,6} -? \d\d -? \d\d
+//   ( [ T] \d\d ( :? \d\d ( :? \d\d ( [.,] \d+ )? )? )? ( ' '?[zZ] | ' '?[-+] \d\d ( :? \d\d )? )? )?
+// as a backtracking regular-expression engine matches it: the year takes six, five or four digits, and the
+// first length that lets the rest match wins. Every later choice is settled by the next character.
+struct IsoFields {
+  int64_t year = 0;
+  int64_t month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
+  bool hasZone = false;
+  int64_t offsetMinutes = 0;
+};
+
+class IsoScanner {
+ public:
+  IsoScanner(std::string_view text, std::size_t pos) : _text(text), _pos(pos) {}
+
+  bool atEnd() const { return _pos == _text.size(); }
+  bool peek(char c) const { return _pos < _text.size() && _text[_pos] == c; }
+  bool peekDigit() const { return _pos < _text.size() && _text[_pos] >= '0' && _text[_pos] <= '9'; }
+  bool accept(char c) {
+    if (!peek(c)) return false;
+    ++_pos;
+    return true;
+  }
+  // Exactly two digits.
+  bool twoDigits(int64_t& out) {
+    if (_pos + 2 > _text.size() || !isDigit(_text[_pos]) || !isDigit(_text[_pos + 1])) return false;
+    out = (_text[_pos] - '0') * 10 + (_text[_pos + 1] - '0');
+    _pos += 2;
+    return true;
+  }
+  // One or more digits; the first six give the microseconds.
+  bool fraction(int64_t& out) {
+    if (!peekDigit()) return false;
+    out = 0;
+    for (int i = 0; i < 6; ++i) {
+      out *= 10;
+      if (peekDigit()) out += _text[_pos++] - '0';
+    }
+    while (peekDigit()) ++_pos;
+    return true;
+  }
+  // An optional separator followed by two digits; nothing is consumed when they are not there.
+  bool optionalPair(char separator, int64_t& out) {
+    const std::size_t start = _pos;
+    accept(separator);
+    if (twoDigits(out)) return true;
+    _pos = start;
+    return false;
+  }
+
+ private:
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  std::string_view _text;
+  std::size_t _pos;
+};
+
+// Everything after the year, up to the end of the text.
+bool scanAfterYear(IsoScanner& in, IsoFields& f) {
+  in.accept('-');
+  if (!in.twoDigits(f.month)) return false;
+  in.accept('-');
+  if (!in.twoDigits(f.day)) return false;
+  if (in.atEnd()) return true;
+  if (!in.accept('T') && !in.accept(' ')) return false;
+  if (!in.twoDigits(f.hour)) return false;
+  if (in.optionalPair(':', f.minute) && in.optionalPair(':', f.second) && (in.peek('.') || in.peek(','))) {
+    if (!in.accept('.')) in.accept(',');
+    if (!in.fraction(f.fraction)) return false;
+  }
+  if (in.atEnd()) return true;
+  in.accept(' ');
+  if (in.accept('z') || in.accept('Z')) {
+    f.hasZone = true;
+  } else if (in.peek('+') || in.peek('-')) {
+    const bool negative = in.accept('-');
+    if (!negative) in.accept('+');
+    int64_t hours = 0, minutes = 0;
+    if (!in.twoDigits(hours)) return false;
+    in.optionalPair(':', minutes);
+    f.hasZone = true;
+    f.offsetMinutes = (negative ? -1 : 1) * (hours * 60 + minutes);
+  } else {
+    return false;
+  }
+  return in.atEnd();
+}
+
+std::optional<IsoFields> parseIsoFields(std::string_view text) {
+  std::size_t digitsStart = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+  std::size_t run = 0;
+  while (digitsStart + run < text.size() && run < 6 && text[digitsStart + run] >= '0' &&
+         text[digitsStart + run] <= '9') {
+    ++run;
+  }
+  for (std::size_t length = run; length >= 4; --length) {
+    IsoFields fields;
+    for (std::size_t i = 0; i < length; ++i) fields.year = fields.year * 10 + (text[digitsStart + i] - '0');
+    if (text[0] == '-') fields.year = -fields.year;
+    IsoScanner in(text, digitsStart + length);
+    if (scanAfterYear(in, fields)) return fields;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 DateTime DateTime::fromMicrosecondsSinceEpoch(int64_t microseconds, bool isUtc) {
@@ -147,34 +251,20 @@ DateTime DateTime::now() {
 }
 
 std::optional<DateTime> DateTime::tryParse(std::string_view text) {
-  static const std::regex pattern(
-      R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)");
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_match(text.begin(), text.end(), m, pattern)) return std::nullopt;
-  auto number = [&](int group) -> int64_t {
-    if (!m[group].matched) return 0;
-    return std::stoll(m[group].str());
-  };
-  int64_t fraction = 0;
-  if (m[7].matched) {
-    const std::string digits = m[7].str();
-    for (int i = 0; i < 6; ++i) fraction = fraction * 10 + (i < static_cast<int>(digits.size()) ? digits[i] - '0' : 0);
-  }
-  auto wall = wallMicros(number(1), number(2), number(3), number(4), number(5), number(6), 0, fraction);
+  const auto fields = parseIsoFields(text);
+  if (!fields) return std::nullopt;
+  auto wall = wallMicros(fields->year, fields->month, fields->day, fields->hour, fields->minute, fields->second, 0,
+                         fields->fraction);
   if (!wall) return std::nullopt;
-  const bool hasZone = m[8].matched;
   int64_t micros = *wall;
-  if (hasZone) {
-    if (m[9].matched) {
-      const int64_t offsetMinutes = number(10) * 60 + number(11);
-      micros -= (m[9].str() == "-" ? -offsetMinutes : offsetMinutes) * 60 * kMicrosPerSecond;
-    }
+  if (fields->hasZone) {
+    micros -= fields->offsetMinutes * 60 * kMicrosPerSecond;
   } else {
     if (!inRange(micros + kMicrosPerDay) || !inRange(micros - kMicrosPerDay)) return std::nullopt;
     micros = localWallToUtcMicros(micros);
   }
   if (!inRange(micros)) return std::nullopt;
-  return DateTime(micros, hasZone);
+  return DateTime(micros, fields->hasZone);
 }
 
 int64_t DateTime::millisecondsSinceEpoch() const { return floorDiv(_micros, 1000); }

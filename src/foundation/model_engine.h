@@ -51,9 +51,37 @@ struct OptionalValue<std::optional<T>> {
 };
 
 inline const Json* memberOf(const Json& object, std::string_view key) {
-  auto it = object.find(std::string(key));
-  return it == object.end() ? nullptr : &*it;
+  if (!object.is_object()) return nullptr;
+  for (const auto& [name, member] : object.get_ref<const Json::object_t&>()) {
+    if (name == key) return &member;
+  }
+  return nullptr;
 }
+
+// Looks up the members of one object in field order. Models write their keys in field order and most
+// answers keep it, so each search starts after the member found last and usually ends at once.
+class MemberCursor {
+ public:
+  explicit MemberCursor(const Json& object)
+      : _members(object.get_ref<const Json::object_t&>().data()), _size(object.size()) {}
+
+  const Json* find(std::string_view key) {
+    std::size_t i = _next;
+    for (std::size_t step = 0; step < _size; ++step, ++i) {
+      if (i == _size) i = 0;
+      if (_members[i].first == key) {
+        _next = i + 1;
+        return &_members[i].second;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  const Json::object_t::value_type* _members;
+  std::size_t _size;
+  std::size_t _next = 0;
+};
 
 template <class Rules, Model M>
 struct Engine {
@@ -62,15 +90,14 @@ struct Engine {
     std::apply([&](const auto&... field) { (fn(field), ...); }, M::fieldTable());
   }
 
-  static std::optional<M> fromJson(const Json& value) {
-    if (!value.is_object()) return std::nullopt;
-    M model{};
+  // Fills a default-constructed model from a JSON object.
+  static void readInto(M& model, const Json& value) {
+    MemberCursor members(value);
     forEachField([&](const auto& field) {
       using Member = typename std::decay_t<decltype(field)>::MemberType;
       using Value = typename OptionalValue<Member>::type;
       const FieldInfo info = infoOf(field);
-      const Json* raw = memberOf(value, field.key);
-      std::optional<Value> read = Rules::template read<Value>(raw, info);
+      std::optional<Value> read = Rules::template read<Value>(members.find(field.key), info);
       switch (field.presence) {
         case Presence::required:
         case Presence::list:
@@ -96,6 +123,12 @@ struct Engine {
           break;
       }
     });
+  }
+
+  static std::optional<M> fromJson(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    std::optional<M> model(std::in_place);
+    readInto(*model, value);
     return model;
   }
 
@@ -106,23 +139,30 @@ struct Engine {
     models.reserve(value.size());
     for (const auto& element : value) {
       if (!element.is_object()) continue;
-      if (auto model = fromJson(element)) models.push_back(std::move(*model));
+      readInto(models.emplace_back(), element);
     }
     return models;
   }
 
   static Json toJson(const M& model) {
     Json object = Json::object();
+    // The keys of a field table are distinct, so members are appended without the map's search for an
+    // existing key.
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(std::tuple_size_v<decltype(M::fieldTable())>);
+    const auto add = [&members](std::string_view key, Json&& written) {
+      members.Container::emplace_back(std::string(key), std::move(written));
+    };
     forEachField([&](const auto& field) {
       using Member = typename std::decay_t<decltype(field)>::MemberType;
       const FieldInfo info = infoOf(field);
       const Member& member = model.*field.member;
       if constexpr (std::is_same_v<Member, typename OptionalValue<Member>::type>) {
-        object[std::string(field.key)] = Rules::write(member, info);
+        add(field.key, Rules::write(member, info));
       } else if (member) {
-        object[std::string(field.key)] = Rules::write(*member, info);
+        add(field.key, Rules::write(*member, info));
       } else if (Rules::writeAbsentAsNull) {
-        object[std::string(field.key)] = nullptr;
+        add(field.key, Json(nullptr));
       }
     });
     return object;

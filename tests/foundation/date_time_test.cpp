@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "foundation/errors.h"
 #include "support/time_zone.h"
 
@@ -60,6 +63,55 @@ TEST(DateTimeParse, RejectsMalformedAndOutOfRangeTexts) {
   for (const char* text : {"", "abc", "2024-3-5", "2024-03-05T", "2024-03-05T09:00:00+1", "2024-03-05X",
                            "275760-09-13T00:00:00.001Z", "+999999-01-01T00:00:00Z", "2024-03-05T09:00:00ZZ"}) {
     EXPECT_FALSE(DateTime::tryParse(text)) << text;
+  }
+}
+
+// The reader matches texts exactly as this regular expression does, with its backtracking over the year's
+// length ("202403-05" is year 20240, month 30, day 5).
+TEST(DateTimeParse, AcceptsExactlyTheGrammarOfTheIsoPattern) {
+  const std::regex pattern(
+      R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"
+      R"((?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)");
+  const char* const years[] = {"2024", "20240", "202403", "2024030", "+2024", "-2024", "+002024", "123", "", "x024"};
+  const char* const dates[] = {"-03-05", "0305", "-0305", "03-05", "-05", "05", "-03", "-3-05", "", "-03-05-"};
+  const char* const times[] = {"",       "T10",    "T10:30",      "T1030",         "T10:30:15",
+                               "T103015", "T10:30:15.5", "T1030,1234567", "T10:3",  " 10:30",
+                               "t10",     "T10:30:15.",  "T10:30.5",      "T10:30:1", "T"};
+  const char* const zones[] = {"",      "Z",  "z",    " Z", "+01", "+01:00", "-0130",
+                               " -01:30", "+1", "+01:0", "ZZ", " ",  "+01:00x"};
+  const auto number = [](const std::smatch& m, int group) -> int64_t {
+    return m[group].matched ? std::stoll(m[group].str()) : 0;
+  };
+  for (const char* zone : {"UTC", "Europe/Berlin"}) {
+    ScopedTimeZone tz(zone);
+    int matched = 0;
+    for (const char* year : years) {
+      for (const char* date : dates) {
+        for (const char* time : times) {
+          for (const char* offset : zones) {
+            const std::string text = std::string(year) + date + time + offset;
+            const auto parsed = DateTime::tryParse(text);
+            std::smatch m;
+            if (!std::regex_match(text, m, pattern)) {
+              EXPECT_FALSE(parsed) << text;
+              continue;
+            }
+            ++matched;
+            int64_t fraction = 0;
+            const std::string digits = m[7].str();
+            for (std::size_t i = 0; i < 6; ++i) fraction = fraction * 10 + (i < digits.size() ? digits[i] - '0' : 0);
+            const int64_t offsetMinutes = (m[9].str() == "-" ? -1 : 1) * (number(m, 10) * 60 + number(m, 11));
+            const DateTime expected =
+                m[8].matched ? DateTime::utc(number(m, 1), number(m, 2), number(m, 3), number(m, 4),
+                                             number(m, 5) - offsetMinutes, number(m, 6), 0, fraction)
+                             : DateTime::local(number(m, 1), number(m, 2), number(m, 3), number(m, 4), number(m, 5),
+                                               number(m, 6), 0, fraction);
+            EXPECT_EQ(parsed, expected) << text;
+          }
+        }
+      }
+    }
+    EXPECT_GT(matched, 500);
   }
 }
 

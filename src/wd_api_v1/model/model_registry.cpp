@@ -9,6 +9,9 @@ void registerAllModels(TypeRegistry& registry) {
   registerServerModels(registry);
   registerTimeTrackingModels(registry);
   registerCompanyModels(registry);
+  registerAddressModels(registry);
+  registerDocumentModels(registry);
+  registerProjectModels(registry);
 }
 
 }  // namespace wd_api_v1

@@ -11,5 +11,8 @@ void registerAuthModels(TypeRegistry& registry);
 void registerServerModels(TypeRegistry& registry);
 void registerTimeTrackingModels(TypeRegistry& registry);
 void registerCompanyModels(TypeRegistry& registry);
+void registerAddressModels(TypeRegistry& registry);
+void registerDocumentModels(TypeRegistry& registry);
+void registerProjectModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1

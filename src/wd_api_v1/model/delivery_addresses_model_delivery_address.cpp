@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/delivery_addresses_model_delivery_address.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(DeliveryAddressesModelDeliveryAddress)
+
+}  // namespace wd_api_v1
