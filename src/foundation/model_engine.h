@@ -127,8 +127,9 @@ struct Engine {
 
   static std::optional<M> fromJson(const Json& value) {
     if (!value.is_object()) return std::nullopt;
-    std::optional<M> model(std::in_place);
-    readInto(*model, value);
+    // Built here, not inside std::optional: records may allow only the engine to start from a blank value.
+    M model{};
+    readInto(model, value);
     return model;
   }
 
@@ -139,7 +140,9 @@ struct Engine {
     models.reserve(value.size());
     for (const auto& element : value) {
       if (!element.is_object()) continue;
-      readInto(models.emplace_back(), element);
+      M model{};
+      readInto(model, element);
+      models.push_back(std::move(model));
     }
     return models;
   }
