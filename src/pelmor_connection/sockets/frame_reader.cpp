@@ -1,0 +1,39 @@
+#include "pelmor_connection/sockets/frame_reader.h"
+
+namespace pelmor_connection {
+
+FrameReadResult readFrames(std::string_view buffer) {
+  FrameReadResult result;
+  std::size_t offset = 0;
+  while (offset < buffer.size()) {
+    const std::size_t rest = buffer.size() - offset;
+    const auto type = frameTypeFromIndex(static_cast<uint8_t>(buffer[offset]));
+    if (!type) {
+      throw FrameProtocolError("unknown frame type " + std::to_string(static_cast<uint8_t>(buffer[offset])));
+    }
+    std::size_t frameSize = kFrameHeaderSize;
+    bool complete = rest >= kFrameHeaderSize;
+    if (carriesPayload(*type)) {
+      if (rest < kFramePayloadOffset) {
+        complete = false;
+      } else {
+        uint32_t length = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+          length |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[offset + kFrameHeaderSize + k])) << (8 * k);
+        }
+        if (length > kMaxFramePayload) throw FrameProtocolError("frame payload too large: " + std::to_string(length));
+        frameSize = kFramePayloadOffset + length;
+        complete = rest >= frameSize;
+      }
+    }
+    if (!complete) {
+      result.rest.assign(buffer.substr(offset));
+      break;
+    }
+    result.frames.push_back(IncommingData::fromFrame(buffer.substr(offset, frameSize)));
+    offset += frameSize;
+  }
+  return result;
+}
+
+}  // namespace pelmor_connection

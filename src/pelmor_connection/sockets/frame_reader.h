@@ -1,0 +1,35 @@
+#pragma once
+// Splits the byte stream of the host socket into frames: one type byte, a 16-byte request id, and for
+// payload frames a 4-byte little-endian length and the payload.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pelmor_connection/sockets/models/incomming_data.h"
+
+namespace pelmor_connection {
+
+inline constexpr std::size_t kFrameHeaderSize = 17;
+inline constexpr std::size_t kFramePayloadOffset = 21;
+// Larger announced payloads are treated as a broken stream rather than buffered.
+inline constexpr uint32_t kMaxFramePayload = 64u * 1024 * 1024;
+
+// The stream is outside the protocol; the connection drops and reopens it.
+class FrameProtocolError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FrameReadResult {
+  std::vector<IncommingData> frames;  // complete frames in stream order
+  std::string rest;                   // an incomplete last frame, kept until more bytes arrive
+};
+
+// Throws FrameProtocolError for a type byte above 3 or a payload length above kMaxFramePayload.
+FrameReadResult readFrames(std::string_view buffer);
+
+}  // namespace pelmor_connection
