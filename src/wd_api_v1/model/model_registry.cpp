@@ -12,6 +12,9 @@ void registerAllModels(TypeRegistry& registry) {
   registerAddressModels(registry);
   registerDocumentModels(registry);
   registerProjectModels(registry);
+  registerDocumentWriteModels(registry);
+  registerWorkOrderFormModels(registry);
+  registerPrintoutModels(registry);
 }
 
 }  // namespace wd_api_v1

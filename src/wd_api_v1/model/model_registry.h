@@ -14,5 +14,8 @@ void registerCompanyModels(TypeRegistry& registry);
 void registerAddressModels(TypeRegistry& registry);
 void registerDocumentModels(TypeRegistry& registry);
 void registerProjectModels(TypeRegistry& registry);
+void registerDocumentWriteModels(TypeRegistry& registry);
+void registerWorkOrderFormModels(TypeRegistry& registry);
+void registerPrintoutModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1

@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/post_document_delivery_address.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(PostDocumentDeliveryAddress)
+
+}  // namespace wd_api_v1

@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/prepare_printout_body_base_model.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(PreparePrintoutBodyBaseModel)
+
+}  // namespace wd_api_v1

@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/prepare_printout_document_printout_type_model_all_of.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(PreparePrintoutDocumentPrintoutTypeModelAllOf)
+
+}  // namespace wd_api_v1
