@@ -12,6 +12,11 @@ void registerAllModels(TypeRegistry& registry) {
   registerAddressModels(registry);
   registerDocumentModels(registry);
   registerProjectModels(registry);
+  registerItemModels(registry);
+  registerAttachmentModels(registry);
+  registerDocumentsSettingsModels(registry);
+  registerServicedObjectModels(registry);
+  registerServiceSettingsModels(registry);
 }
 
 }  // namespace wd_api_v1

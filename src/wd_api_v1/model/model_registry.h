@@ -14,5 +14,10 @@ void registerCompanyModels(TypeRegistry& registry);
 void registerAddressModels(TypeRegistry& registry);
 void registerDocumentModels(TypeRegistry& registry);
 void registerProjectModels(TypeRegistry& registry);
+void registerItemModels(TypeRegistry& registry);
+void registerAttachmentModels(TypeRegistry& registry);
+void registerDocumentsSettingsModels(TypeRegistry& registry);
+void registerServicedObjectModels(TypeRegistry& registry);
+void registerServiceSettingsModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
