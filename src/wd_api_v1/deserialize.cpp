@@ -1,13 +1,12 @@
 #include "wd_api_v1/deserialize.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <regex>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/parsed_number.h"
 #include "foundation/text_codec.h"
 #include "wd_api_v1/api_exception.h"
 #include "wd_api_v1/model/model_registry.h"
@@ -16,44 +15,14 @@ namespace wd_api_v1 {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  const auto begin = text.find_first_not_of(" \t\n\r\f\v");
-  if (begin == std::string::npos) return {};
-  const auto end = text.find_last_not_of(" \t\n\r\f\v");
-  return text.substr(begin, end - begin + 1);
-}
-
 int64_t parseInteger(const std::string& source) {
-  const std::string text = trimmed(source);
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  int base = 10;
-  if (text.size() > pos + 2 && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
-    base = 16;
-    pos += 2;
-  }
-  const std::string digits = text.substr(pos);
-  const bool valid = !digits.empty() && std::all_of(digits.begin(), digits.end(), [base](char c) {
-    return base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '9');
-  });
-  if (!valid) throw foundation::FormatException("Invalid radix-10 number", source);
-  errno = 0;
-  const long long value = std::strtoll((negative ? "-" + digits : digits).c_str(), nullptr, base);
-  if (errno == ERANGE) throw foundation::FormatException("Invalid number (out of range)", source);
-  return value;
+  if (auto value = foundation::parseIntegerLiteral(source)) return *value;
+  throw foundation::FormatException("Invalid radix-10 number", source);
 }
 
 double parseDouble(const std::string& source) {
-  const std::string text = trimmed(source);
-  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-  if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<double>::infinity();
-  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
-  const bool plain = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos;
-  char* end = nullptr;
-  const double value = plain ? std::strtod(text.c_str(), &end) : 0.0;
-  if (!plain || end != text.c_str() + text.size()) throw foundation::FormatException("Invalid double", source);
-  return value;
+  if (auto value = foundation::parseFloatLiteral(source)) return *value;
+  throw foundation::FormatException("Invalid double", source);
 }
 
 struct Patterns {

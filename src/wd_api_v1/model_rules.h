@@ -9,6 +9,7 @@
 
 #include "foundation/date_time.h"
 #include "foundation/model_engine.h"
+#include "foundation/parsed_number.h"
 #include "foundation/redaction.h"
 #include "wd_api_v1/api.h"
 
@@ -43,6 +44,9 @@ struct V1Rules {
     } else if constexpr (std::is_same_v<T, bool>) {
       if (value->is_boolean()) return value->get<bool>();
       return std::nullopt;
+    } else if constexpr (std::is_same_v<T, foundation::ParsedNumber>) {
+      // Also reads numeric text; any other value fails the read with a FormatException.
+      return foundation::ParsedNumber::fromJson(*value);
     } else if constexpr (std::is_same_v<T, foundation::DateTime>) {
       return dateTimeFromJson(*value);
     } else if constexpr (foundation::model::TabledEnum<T>) {
@@ -70,6 +74,8 @@ struct V1Rules {
   static Json write(const T& value, const FieldInfo& field) {
     if constexpr (std::is_same_v<T, double>) {
       return Json(value);
+    } else if constexpr (std::is_same_v<T, foundation::ParsedNumber>) {
+      return value.toJson();
     } else if constexpr (std::is_same_v<T, foundation::DateTime>) {
       if (field.format == foundation::model::Format::date) return _dateFormatter().format(value);
       return value.toUtc().toIso8601String();
@@ -92,6 +98,8 @@ struct V1Rules {
   static int64_t hash(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
       return value ? 1231 : 1237;
+    } else if constexpr (std::is_same_v<T, foundation::ParsedNumber>) {
+      return value.hashCode();
     } else if constexpr (std::is_same_v<T, foundation::DateTime>) {
       const int64_t m = value.microsecondsSinceEpoch();
       return (m ^ (m >> 30)) & 0x3FFFFFFF;
@@ -124,6 +132,8 @@ struct V1Rules {
       return value ? "true" : "false";
     } else if constexpr (std::is_same_v<T, double>) {
       return foundation::numberToText(value);
+    } else if constexpr (std::is_same_v<T, foundation::ParsedNumber>) {
+      return value.toString();
     } else if constexpr (std::is_same_v<T, foundation::DateTime>) {
       return value.toString();
     } else if constexpr (foundation::model::TabledEnum<T>) {

@@ -7,6 +7,7 @@
 #include "foundation/run_sync.h"
 #include "wd_api_v1/api_client.h"
 #include "wd_api_v1/api_exception.h"
+#include "wd_api_v1/decode_failure.h"
 #include "wd_api_v1/model/error_model.h"
 #include "wd_api_v1/model/post_token_grant_type_model.h"
 #include "wd_api_v1/model/server_info_model.h"
@@ -20,15 +21,7 @@ T as(const std::any& value) {
   return std::any_cast<T>(value);
 }
 
-ApiException failure(const std::string& text, const std::string& type) {
-  try {
-    deserialize(text, type);
-  } catch (const ApiException& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no ApiException for " << type << " " << text;
-  return ApiException(0, std::nullopt);
-}
+using wd_api_v1_test::decodeFailure;
 
 TEST(Deserialize, PlainRows) {
   EXPECT_EQ(as<std::string>(deserialize(R"({"a": 1})", "String")), R"({"a": 1})");
@@ -51,20 +44,20 @@ TEST(Deserialize, PlainRows) {
 }
 
 TEST(Deserialize, FailuresAreApiExceptions500) {
-  const ApiException fraction = failure("1.5", "int");
+  const ApiException fraction = decodeFailure("1.5", "int");
   EXPECT_EQ(fraction.code(), 500);
   EXPECT_EQ(fraction.messageText(), "Exception during deserialization.");
   EXPECT_TRUE(std::dynamic_pointer_cast<const foundation::FormatException>(fraction.innerException()));
 
   for (const char* type : {"Object", "DateTime", "List<ServerInfoModel>", "Set<ErrorModel>", "Nope"}) {
-    const ApiException e = failure(type == std::string("List<ServerInfoModel>") ? "{}" : "[1]", type);
+    const ApiException e = decodeFailure(type == std::string("List<ServerInfoModel>") ? "{}" : "[1]", type);
     EXPECT_EQ(e.code(), 500) << type;
     EXPECT_EQ(e.messageText(), "Could not find a suitable class for deserialization") << type;
     EXPECT_FALSE(e.innerException()) << type;
   }
 
   EXPECT_TRUE(as<AnyList>(deserialize("[]", "List<Nope>")).empty());
-  const ApiException nested = failure("[1]", "List<Nope>");
+  const ApiException nested = decodeFailure("[1]", "List<Nope>");
   EXPECT_EQ(nested.messageText(), "Exception during deserialization.");
   auto inner = std::dynamic_pointer_cast<const ApiException>(nested.innerException());
   ASSERT_TRUE(inner);

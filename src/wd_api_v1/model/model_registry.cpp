@@ -15,6 +15,11 @@ void registerAllModels(TypeRegistry& registry) {
   registerDocumentWriteModels(registry);
   registerWorkOrderFormModels(registry);
   registerPrintoutModels(registry);
+  registerItemModels(registry);
+  registerAttachmentModels(registry);
+  registerDocumentsSettingsModels(registry);
+  registerServicedObjectModels(registry);
+  registerServiceSettingsModels(registry);
 }
 
 }  // namespace wd_api_v1

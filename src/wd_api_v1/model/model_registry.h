@@ -17,5 +17,10 @@ void registerProjectModels(TypeRegistry& registry);
 void registerDocumentWriteModels(TypeRegistry& registry);
 void registerWorkOrderFormModels(TypeRegistry& registry);
 void registerPrintoutModels(TypeRegistry& registry);
+void registerItemModels(TypeRegistry& registry);
+void registerAttachmentModels(TypeRegistry& registry);
+void registerDocumentsSettingsModels(TypeRegistry& registry);
+void registerServicedObjectModels(TypeRegistry& registry);
+void registerServiceSettingsModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
