@@ -12,6 +12,8 @@ void registerAllModels(TypeRegistry& registry) {
   registerAddressModels(registry);
   registerDocumentModels(registry);
   registerProjectModels(registry);
+  registerSearchModels(registry);
+  registerCalendarModels(registry);
 }
 
 }  // namespace wd_api_v1

@@ -14,5 +14,7 @@ void registerCompanyModels(TypeRegistry& registry);
 void registerAddressModels(TypeRegistry& registry);
 void registerDocumentModels(TypeRegistry& registry);
 void registerProjectModels(TypeRegistry& registry);
+void registerSearchModels(TypeRegistry& registry);
+void registerCalendarModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1
