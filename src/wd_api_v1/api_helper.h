@@ -86,6 +86,9 @@ std::vector<QueryParam> _queryParams(std::string_view collectionFormat, const st
   return params;
 }
 
+// An optional collection argument of an operation; a set gives the same query text as a list of its elements.
+using TextCollection = std::optional<std::vector<std::string>>;
+
 // "?" and the parameters joined by "&", or "" for an empty list.
 std::string queryText(const std::vector<QueryParam>& params);
 

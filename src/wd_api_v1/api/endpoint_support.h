@@ -3,6 +3,7 @@
 
 #include <any>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,21 @@ std::string encodePathParameter(std::string_view value);
 // The path template with every "{name}" replaced by its encoded argument, the arguments in the order given.
 std::string expandPath(std::string pathTemplate,
                        std::initializer_list<std::pair<std::string_view, std::string_view>> arguments = {});
+
+// Appends what _queryParams gives for one argument.
+template <class T>
+void appendQueryParams(std::vector<QueryParam>& params, std::string_view collectionFormat,
+                       const std::string& name, const T& value) {
+  std::vector<QueryParam> added = _queryParams(collectionFormat, name, value);
+  params.insert(params.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+// An absent optional argument sends nothing; a present one, even an empty collection, is sent.
+template <class T>
+void appendQueryParams(std::vector<QueryParam>& params, std::string_view collectionFormat,
+                       const std::string& name, const std::optional<T>& value) {
+  if (value) appendQueryParams(params, collectionFormat, name, *value);
+}
 
 // What one operation sends. Header and form maps are always fresh and empty; a body goes as
 // "application/json"; an authenticated operation names the "oAuth2" scheme twice.

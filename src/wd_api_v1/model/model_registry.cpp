@@ -20,6 +20,8 @@ void registerAllModels(TypeRegistry& registry) {
   registerDocumentsSettingsModels(registry);
   registerServicedObjectModels(registry);
   registerServiceSettingsModels(registry);
+  registerSearchModels(registry);
+  registerCalendarModels(registry);
 }
 
 }  // namespace wd_api_v1

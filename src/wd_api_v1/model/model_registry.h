@@ -22,5 +22,7 @@ void registerAttachmentModels(TypeRegistry& registry);
 void registerDocumentsSettingsModels(TypeRegistry& registry);
 void registerServicedObjectModels(TypeRegistry& registry);
 void registerServiceSettingsModels(TypeRegistry& registry);
+void registerSearchModels(TypeRegistry& registry);
+void registerCalendarModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v1

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "endpoint_fixture.h"
 #include "foundation/errors.h"
 #include "foundation/run_sync.h"
 #include "support/fake_http_server.h"
@@ -19,43 +20,11 @@
 using foundation::HttpResponse;
 using test_support::FakeHttpServer;
 using test_support::FakeResponse;
+using test_support::ObjectAsTextClient;
+using test_support::RecordingClient;
 using namespace wd_api_v1;
 
 namespace {
-
-// Reads "Object" as "String", as the connection core's client does.
-class ObjectAsTextClient : public ApiClient {
- public:
-  QCoro::Task<std::any> deserializeAsync(std::string text, std::string targetType) const override {
-    if (targetType == "Object") targetType = "String";
-    return ApiClient::deserializeAsync(std::move(text), std::move(targetType));
-  }
-};
-
-// Records what the request step hands to invokeAPI and gives its answer without any network.
-class RecordingClient : public ApiClient {
- public:
-  struct Invocation {
-    std::string path, method;
-    std::vector<QueryParam> queryParams;
-    std::string body;
-    HeaderMap headerParams, formParams;
-    std::optional<std::string> contentType;
-    std::vector<std::string> authNames;
-  };
-  QCoro::Task<HttpResponse> invokeAPI(std::string path, std::string method,
-                                      std::vector<QueryParam> queryParams, RequestBody body,
-                                      HeaderMap headerParams, HeaderMap formParams,
-                                      std::optional<std::string> contentType,
-                                      std::vector<std::string> authNames) override {
-    invocations.push_back(
-        {path, method, queryParams, serialize(body), headerParams, formParams, contentType, authNames});
-    HttpResponse copy = answer;  // QCoro 0.8 moves from a non-local lvalue given to co_return
-    co_return copy;
-  }
-  std::vector<Invocation> invocations;
-  HttpResponse answer{.statusCode = 204};
-};
 
 const PostTokenModel kTokenRequest{
     PostTokenGrantTypeModel::password, "app", "s3cret", "L-1", "max", "pw", ""};
@@ -92,70 +61,24 @@ std::vector<OperationCase> operations() {
   };
 }
 
-class EndpointTest : public ::testing::Test {
- protected:
-  void SetUp() override { useServer(*client); }
-
-  void useServer(ApiClient& c) {
-    c.basePath = server.baseUrl() + "/v1";
-    c.getAuthentication<OAuth>("oAuth2")->accessToken = "tok-9";
-  }
-
-  template <class T>
-  static T run(QCoro::Task<T> task) {
-    return foundation::runSync(std::move(task));
-  }
-
-  template <class T>
-  static ApiException apiFailure(QCoro::Task<T> task) {
-    try {
-      run(std::move(task));
-    } catch (const ApiException& e) {
-      return e;
-    }
-    ADD_FAILURE() << "no ApiException";
-    return ApiException(0, std::nullopt);
-  }
-
-  FakeHttpServer server;
-  std::shared_ptr<ObjectAsTextClient> client = std::make_shared<ObjectAsTextClient>();
-};
+class EndpointTest : public test_support::EndpointFixture {};
 
 TEST_F(EndpointTest, RequestStepHandsInvokeApiTheOperationsRequest) {
   auto recorder = std::make_shared<RecordingClient>();
   for (const auto& op : operations()) {
+    SCOPED_TRACE(op.name);
     const HttpResponse response = run(op.step(recorder));
-    EXPECT_EQ(response.statusCode, 204) << op.name;  // the answer as it arrived
-    const auto& call = recorder->invocations.back();
-    EXPECT_EQ(call.method, op.method) << op.name;
-    EXPECT_EQ(call.path, op.path) << op.name;
-    EXPECT_TRUE(call.queryParams.empty()) << op.name;
-    EXPECT_EQ(call.body, op.body) << op.name;
-    EXPECT_TRUE(call.headerParams.empty()) << op.name;
-    EXPECT_TRUE(call.formParams.empty()) << op.name;
-    EXPECT_EQ(call.contentType,
-              op.body.empty() ? std::nullopt : std::optional<std::string>("application/json"))
-        << op.name;
-    const std::vector<std::string> authNames =
-        op.authenticated ? std::vector<std::string>{"oAuth2", "oAuth2"} : std::vector<std::string>{};
-    EXPECT_EQ(call.authNames, authNames) << op.name;
+    EXPECT_EQ(response.statusCode, 204);  // the answer as it arrived
+    test_support::expectHandedOver(recorder->invocations.back(),
+                                   {op.method, op.path, op.body, op.authenticated});
   }
 }
 
 TEST_F(EndpointTest, EachOperationGoesOnTheWireAsDescribed) {
   for (const auto& op : operations()) {
+    SCOPED_TRACE(op.name);
     run(op.step(client));
-    const auto& sent = server.lastRequest();
-    EXPECT_EQ(sent.method, op.method) << op.name;
-    EXPECT_EQ(sent.target, "/v1" + op.path) << op.name;  // raw, escapes untouched, no query
-    EXPECT_EQ(sent.body, op.body) << op.name;
-    EXPECT_EQ(sent.header("Content-Type"),
-              op.body.empty() ? std::nullopt : std::optional<std::string>("application/json; charset=utf-8"))
-        << op.name;
-    EXPECT_EQ(sent.header("Authorization"),
-              op.authenticated ? std::optional<std::string>("Bearer tok-9") : std::nullopt)
-        << op.name;
-    EXPECT_LE(sent.headerCount("Authorization"), 1) << op.name;
+    test_support::expectSent(server.lastRequest(), {op.method, op.path, op.body, op.authenticated});
   }
 }
 

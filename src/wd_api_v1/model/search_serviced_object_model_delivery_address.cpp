@@ -1,0 +1,9 @@
+#include "wd_api_v1/model/search_serviced_object_model_delivery_address.h"
+
+#include "wd_api_v1/model_rules.h"
+
+namespace wd_api_v1 {
+
+WD_V1_MODEL(SearchServicedObjectModelDeliveryAddress)
+
+}  // namespace wd_api_v1
