@@ -1,11 +1,11 @@
-#include "wd_api_v1/api.h"
+#include "foundation/rest/api_values.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
 #include "foundation/text_codec.h"
 
-namespace wd_api_v1 {
+namespace foundation::rest {
 
 namespace {
 
@@ -21,6 +21,8 @@ bool isJsonContent(const std::optional<std::string>& contentType) {
 }
 
 }  // namespace
+
+inline namespace common {
 
 template <class T>
 std::optional<T> mapValueOfType(const foundation::Json& json, std::string_view key) {
@@ -44,7 +46,8 @@ template std::optional<std::string> mapValueOfType<std::string>(const foundation
 template std::optional<int64_t> mapValueOfType<int64_t>(const foundation::Json&, std::string_view);
 template std::optional<double> mapValueOfType<double>(const foundation::Json&, std::string_view);
 template std::optional<bool> mapValueOfType<bool>(const foundation::Json&, std::string_view);
-template std::optional<foundation::Json> mapValueOfType<foundation::Json>(const foundation::Json&, std::string_view);
+template std::optional<foundation::Json> mapValueOfType<foundation::Json>(const foundation::Json&,
+                                                                          std::string_view);
 
 std::optional<foundation::DateTime> dateTimeFromJson(const foundation::Json& value) {
   if (auto millis = foundation::jsonInteger(value)) {
@@ -75,10 +78,15 @@ std::string decodeBodyBytes(const foundation::HttpResponse& response) {
 
 std::string decodeErrorBodyBytes(const foundation::HttpResponse& response) {
   const auto contentType = response.header("content-type");
-  if (isJsonContent(contentType)) return foundation::decodeLenient(response.bodyBytes, foundation::Charset::utf8);
+  if (isJsonContent(contentType))
+    return foundation::decodeLenient(response.bodyBytes, foundation::Charset::utf8);
   return foundation::decodeBodyTextLenient(response.bodyBytes, contentType);
 }
 
-QCoro::Task<std::string> _decodeBodyBytes(foundation::HttpResponse response) { co_return decodeBodyBytes(response); }
+QCoro::Task<std::string> _decodeBodyBytes(foundation::HttpResponse response) {
+  co_return decodeBodyBytes(response);
+}
 
-}  // namespace wd_api_v1
+}  // namespace common
+
+}  // namespace foundation::rest

@@ -1,13 +1,15 @@
-#include "wd_api_v1/api_helper.h"
+#include "foundation/rest/query_param.h"
 
 #include "foundation/json_value.h"
 #include "foundation/uri_encoding.h"
 
-namespace wd_api_v1 {
+namespace foundation::rest {
 
-std::string QueryParam::toString() const {
+std::string QueryParamBase::toString() const {
   return foundation::encodeQueryComponent(_name) + "=" + foundation::encodeQueryComponent(_value);
 }
+
+inline namespace common {
 
 std::string parameterToString(std::string_view value) { return std::string(value); }
 std::string parameterToString(const foundation::DateTime& value) { return value.toIso8601String(); }
@@ -21,13 +23,6 @@ std::string_view collectionSeparator(std::string_view collectionFormat) {
   return ",";
 }
 
-std::string queryText(const std::vector<QueryParam>& params) {
-  std::string text;
-  for (const auto& param : params) {
-    text += text.empty() ? "?" : "&";
-    text += param.toString();
-  }
-  return text;
-}
+}  // namespace common
 
-}  // namespace wd_api_v1
+}  // namespace foundation::rest

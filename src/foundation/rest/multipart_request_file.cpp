@@ -1,9 +1,9 @@
-#include "wd_api_v1/tools/multipart_request_file.h"
+#include "foundation/rest/multipart_request_file.h"
 
 #include <QIODevice>
 #include <QRandomGenerator>
 
-namespace wd_api_v1 {
+namespace foundation::rest {
 
 namespace {
 
@@ -88,6 +88,8 @@ class ProgressStream : public QIODevice {
 
 }  // namespace
 
+inline namespace common {
+
 MultipartRequestFile::MultipartRequestFile(std::string method, std::string url, ProgressCallback onProgress)
     : onProgress(std::move(onProgress)), _boundary(randomBoundary()) {
   this->method = std::move(method);
@@ -102,7 +104,8 @@ MultipartRequestFile::Encoded MultipartRequestFile::encode() const {
     encoded.chunks.push_back(std::move(chunk));
   };
   for (const auto& [name, value] : fields) {
-    add("--" + _boundary + "\r\ncontent-disposition: form-data; name=\"" + quotedHeaderValue(name) + "\"\r\n\r\n");
+    add("--" + _boundary + "\r\ncontent-disposition: form-data; name=\"" + quotedHeaderValue(name) +
+        "\"\r\n\r\n");
     add(value + "\r\n");
   }
   for (const auto& file : files) {
@@ -122,4 +125,6 @@ QIODevice* MultipartRequestFile::bodyStream(const Encoded& encoded, QObject* par
   return new ProgressStream(encoded.chunks, encoded.contentLength, onProgress, parent);
 }
 
-}  // namespace wd_api_v1
+}  // namespace common
+
+}  // namespace foundation::rest
