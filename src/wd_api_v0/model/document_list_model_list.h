@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/date_time.h"
+#include "foundation/json_value.h"
+#include "foundation/model_fields.h"
+#include "wd_api_v0/model/document_list_model_value.h"
+
+namespace wd_api_v0 {
+
+struct DocumentListModelList {
+  std::optional<DocumentListModelValue> value;
+
+  static constexpr std::string_view className = "DocumentListModelList";
+  static constexpr auto fieldTable() {
+    namespace fm = foundation::model;
+    return std::tuple{
+        fm::optional("value", &DocumentListModelList::value)};
+  }
+
+  WD_MODEL_OPERATIONS(DocumentListModelList)
+};
+
+}  // namespace wd_api_v0

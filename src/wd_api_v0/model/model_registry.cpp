@@ -1,0 +1,11 @@
+#include "wd_api_v0/model/model_registry.h"
+
+#include "wd_api_v0/deserialize.h"
+
+namespace wd_api_v0 {
+
+void registerAllModels(TypeRegistry& registry) {
+  registerDocumentModels(registry);
+}
+
+}  // namespace wd_api_v0

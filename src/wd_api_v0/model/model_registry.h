@@ -1,0 +1,12 @@
+#pragma once
+// Registration of the v0 models with the type-name switch, one function per model group.
+
+namespace wd_api_v0 {
+
+class TypeRegistry;
+
+void registerAllModels(TypeRegistry& registry);
+
+void registerDocumentModels(TypeRegistry& registry);
+
+}  // namespace wd_api_v0
