@@ -19,6 +19,10 @@ class Exception : public std::exception {
   // The text form; what() returns the same text.
   virtual std::string toString() const;
 
+ protected:
+  // Call after a change that alters toString().
+  void textChanged() { _text.clear(); }
+
  private:
   std::string _message;
   std::optional<std::string> _stackTrace;

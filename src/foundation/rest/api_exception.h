@@ -22,6 +22,16 @@ class ApiExceptionBase : public foundation::Exception {
   const std::optional<std::string>& messageText() const { return _messageText; }
   const std::shared_ptr<const std::exception>& innerException() const { return _innerException; }
 
+  // The connection core replaces these on the failure it hands on.
+  void setMessage(std::optional<std::string> message) {
+    _messageText = std::move(message);
+    textChanged();
+  }
+  void setInnerException(std::shared_ptr<const std::exception> innerException) {
+    _innerException = std::move(innerException);
+    textChanged();
+  }
+
   // "ApiException", "ApiException <code>: <message>", and with an inner exception
   // " (Inner exception: <inner>)", two line feeds and the stack trace.
   std::string toString() const override;
