@@ -1,5 +1,7 @@
 #include "foundation/uri_encoding.h"
 
+#include "foundation/errors.h"
+
 namespace foundation {
 
 namespace {
@@ -11,6 +13,13 @@ void appendEscaped(std::string& out, unsigned char c) {
   out.push_back('%');
   out.push_back(hex[c >> 4]);
   out.push_back(hex[c & 0xF]);
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
 }
 
 }  // namespace
@@ -42,6 +51,23 @@ std::string encodeUriComponent(std::string_view text) {
     } else {
       appendEscaped(out, c);
     }
+  }
+  return out;
+}
+
+std::string decodeUriComponent(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out.push_back(text[i]);
+      continue;
+    }
+    const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+    if (high < 0 || low < 0) throw ArgumentError("Illegal percent encoding in URI");
+    out.push_back(static_cast<char>(high * 16 + low));
+    i += 2;
   }
   return out;
 }

@@ -13,9 +13,11 @@ FrameReadResult readFrames(std::string_view buffer) {
     }
     std::size_t frameSize = kFrameHeaderSize;
     bool complete = rest >= kFrameHeaderSize;
+    bool sizeKnown = true;
     if (carriesPayload(*type)) {
       if (rest < kFramePayloadOffset) {
         complete = false;
+        sizeKnown = false;
       } else {
         uint32_t length = 0;
         for (std::size_t k = 0; k < 4; ++k) {
@@ -28,6 +30,7 @@ FrameReadResult readFrames(std::string_view buffer) {
     }
     if (!complete) {
       result.rest.assign(buffer.substr(offset));
+      if (sizeKnown) result.restFrameSize = frameSize;
       break;
     }
     result.frames.push_back(IncommingData::fromFrame(buffer.substr(offset, frameSize)));

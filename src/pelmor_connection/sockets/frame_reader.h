@@ -27,6 +27,9 @@ class FrameProtocolError : public std::runtime_error {
 struct FrameReadResult {
   std::vector<IncommingData> frames;  // complete frames in stream order
   std::string rest;                   // an incomplete last frame, kept until more bytes arrive
+  // The whole size of the incomplete frame once its header tells it, else 0: a reader can wait for that many
+  // bytes before it reads again.
+  std::size_t restFrameSize = 0;
 };
 
 // Throws FrameProtocolError for a type byte above 3 or a payload length above kMaxFramePayload.

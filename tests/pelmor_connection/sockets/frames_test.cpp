@@ -115,6 +115,15 @@ TEST(FrameReaderTest, CompleteFramesAndAnIncompleteRest) {
   }
 }
 
+TEST(FrameReaderTest, TheRestTellsItsFrameSizeOnceTheHeaderHasIt) {
+  const std::string file = frameBytes(FrameType::fileData, 3, std::string(100, 'f'));
+  EXPECT_EQ(readFrames(file.substr(0, 20)).restFrameSize, 0u);   // the length bytes are not all there
+  EXPECT_EQ(readFrames(file.substr(0, 21)).restFrameSize, 121u);
+  EXPECT_EQ(readFrames(file.substr(0, 120)).restFrameSize, 121u);
+  EXPECT_EQ(readFrames(file).restFrameSize, 0u);
+  EXPECT_EQ(readFrames(file + frameBytes(FrameType::timeout, 3, "").substr(0, 5)).restFrameSize, 17u);
+}
+
 TEST(FrameReaderTest, BytesOutsideTheProtocolAreErrors) {
   EXPECT_THROW(readFrames(std::string(1, '\4') + std::string(20, '\0')), FrameProtocolError);
   std::string huge = frameBytes(FrameType::jsonData, 1, "");

@@ -51,18 +51,22 @@ std::string latin1JsonPayload(const foundation::Json& value) {
   return out;
 }
 
-std::string DataFrame::getBytes() const {
-  const std::string payload = outgoingData ? latin1JsonPayload(outgoingData->toJson()) : std::string();
+std::string frameBytes(FrameType type, const MyUuid& requestId, std::string_view payload) {
   std::string bytes;
   bytes.reserve(21 + payload.size());
-  bytes += static_cast<char>(static_cast<uint8_t>(frameType));
+  bytes += static_cast<char>(static_cast<uint8_t>(type));
   for (uint8_t b : requestId.bytes()) bytes += static_cast<char>(b);
-  if (!payload.empty()) {
+  if (carriesPayload(type)) {
     const auto length = static_cast<uint32_t>(payload.size());
     for (int k = 0; k < 4; ++k) bytes += static_cast<char>((length >> (8 * k)) & 0xFF);
     bytes += payload;
   }
   return bytes;
+}
+
+std::string DataFrame::getBytes() const {
+  const std::string payload = outgoingData ? latin1JsonPayload(outgoingData->toJson()) : std::string();
+  return frameBytes(frameType, requestId, payload);
 }
 
 }  // namespace pelmor_connection

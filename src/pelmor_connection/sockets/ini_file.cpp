@@ -1,0 +1,65 @@
+#include "pelmor_connection/sockets/ini_file.h"
+
+#include <QFile>
+
+#include "foundation/text_codec.h"
+
+namespace pelmor_connection {
+
+namespace {
+
+std::string_view trimIniBlanks(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\f\v";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(blanks);
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+IniFile IniFile::parse(std::string_view bytes) {
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  if (bytes.starts_with(bom)) bytes.remove_prefix(bom.size());
+  const std::string text =
+      foundation::isValidUtf8(bytes) ? std::string(bytes) : foundation::decodeLatin1(bytes);
+
+  IniFile ini;
+  std::map<std::string, std::string, std::less<>>* section = nullptr;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    const std::string_view line = trimIniBlanks(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (line.back() != ']') continue;
+      section = &ini._sections[std::string(trimIniBlanks(line.substr(1, line.size() - 2)))];
+      continue;
+    }
+    const auto equals = line.find('=');
+    if (section == nullptr || equals == std::string_view::npos) continue;
+    const std::string_view key = trimIniBlanks(line.substr(0, equals));
+    if (key.empty()) continue;
+    section->try_emplace(std::string(key), trimIniBlanks(line.substr(equals + 1)));
+  }
+  return ini;
+}
+
+std::optional<IniFile> IniFile::read(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+  const auto s = _sections.find(section);
+  if (s == _sections.end()) return std::nullopt;
+  const auto k = s->second.find(key);
+  if (k == s->second.end()) return std::nullopt;
+  return k->second;
+}
+
+}  // namespace pelmor_connection

@@ -1,0 +1,326 @@
+// The socket connection against the fake host on loopback.
+
+#include "pelmor_connection/sockets/socket_connection.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "pelmor_connection/api_client/api_info_helper.h"
+#include "support/fake_clock.h"
+#include "support/fake_host_server.h"
+
+using namespace pelmor_connection;
+using namespace std::chrono_literals;
+using foundation::HttpResponse;
+using foundation::Json;
+using test_support::FakeHostServer;
+using test_support::HostAnswer;
+using test_support::HostFrame;
+
+namespace {
+
+constexpr const char* kTimeoutBody = R"({"errorMessage":"Internal server error! 504 Gateway Timeout."})";
+constexpr int kWaitMs = 10'000;
+
+// The result of a request started without waiting for it.
+struct Outcome {
+  std::optional<HttpResponse> response;
+  bool done = false;
+  int finishedAs = 0;  // 1 for the first request of the test to finish, 2 for the next, ...
+};
+
+int finishedCount = 0;
+std::vector<QString>* logSink = nullptr;
+
+QCoro::Task<> collect(QCoro::Task<HttpResponse> task, std::shared_ptr<Outcome> outcome) {
+  try {
+    outcome->response = co_await std::move(task);
+  } catch (...) {
+  }
+  outcome->finishedAs = ++finishedCount;
+  outcome->done = true;
+}
+
+std::shared_ptr<Outcome> start(QCoro::Task<HttpResponse> task) {
+  auto outcome = std::make_shared<Outcome>();
+  collect(std::move(task), outcome);
+  return outcome;
+}
+
+HttpResponse await(const std::shared_ptr<Outcome>& outcome) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return outcome->done; }, kWaitMs));
+  EXPECT_TRUE(outcome->response.has_value());
+  return outcome->response.value_or(HttpResponse{});
+}
+
+void expectTimeoutAnswer(const HttpResponse& response) {
+  EXPECT_EQ(response.statusCode, 504);
+  EXPECT_EQ(response.bodyBytes, kTimeoutBody);
+  EXPECT_TRUE(response.headers.empty());
+}
+
+class SocketConnectionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    finishedCount = 0;
+    ApiInfoHelper::setDesktopOverride(true);
+    ASSERT_TRUE(_directory.isValid());
+    host.writeHalvornIni(directory());
+  }
+  void TearDown() override { ApiInfoHelper::setDesktopOverride(std::nullopt); }
+
+  std::string directory() const { return _directory.path().toStdString(); }
+
+  // A connection that reads the fake host's INI file, once it is connected.
+  std::unique_ptr<SocketConnection> open(SocketConnectionSettings settings = {}) {
+    settings.iniDirectory = directory();
+    settings.reconnectDelayMin = 10ms;
+    settings.reconnectDelayMax = 50ms;
+    auto connection = std::make_unique<SocketConnection>(std::move(settings));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connection->isConnected(); }, kWaitMs));
+    return connection;
+  }
+
+  static std::shared_ptr<Outcome> get(SocketConnection& connection, const std::string& path) {
+    return start(connection.invokeAPI(path, "GET", {}, nullptr, {}, std::nullopt));
+  }
+
+  QTemporaryDir _directory;
+  FakeHostServer host;
+};
+
+TEST_F(SocketConnectionTest, RequestTravelsWithTokenLoadAndTheAnswerComesBack) {
+  std::vector<QString> logged;
+  logSink = &logged;
+  QLoggingCategory::setFilterRules("wd.pelmor_connection.debug=true");
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { logSink->push_back(text); });
+
+  host.route("POST", "/v1/companies/Muster GmbH/documents", HostAnswer::json(200, R"([{"name":"Müller"}])"));
+  auto connection = open();
+  EXPECT_EQ(connection->connectionData(), (ConnectionData{"127.0.0.1", host.port()}));
+  connection->tokenLoad() = {"L-7", "anna", "Gehéim!"};
+  const HttpResponse response = await(start(connection->invokeAPI(
+      "/v1/companies/Muster%20GmbH/documents", "POST", {{"limit", "5"}, {"q", "a b,c"}, {"limit", "9"}},
+      std::make_shared<const Json>(Json{{"x", 1}}), {{"Api-Key", "k-1"}}, "application/json")));
+
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.header("content-type"), "application/json; charset=utf-8");
+  EXPECT_EQ(response.body(), R"([{"name":"Müller"}])");
+
+  ASSERT_EQ(host.requests().size(), 1u);
+  const test_support::HostRequest& request = host.requests()[0];
+  EXPECT_EQ(request.frames, (std::vector<FrameType>{FrameType::jsonData, FrameType::endTransmission}));
+  EXPECT_EQ(request.tokenLoad, (TokenLoad{"L-7", "anna", "Gehéim!"}));
+  EXPECT_NE(request.payload.find("Geh\xE9im!"), std::string::npos);  // one Latin-1 byte per character
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.url, "/v1/companies/Muster GmbH/documents?limit=5&q=a b,c&limit=9");
+  EXPECT_EQ(request.uri, "/v1/companies/Muster%20GmbH/documents?limit=5&q=a+b%2Cc");
+  EXPECT_EQ(request.headers, (std::map<std::string, std::string>{{"Api-Key", "k-1"}}));
+  EXPECT_EQ(request.body, (Json{{"x", 1}}));
+
+  connection.reset();
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules("");
+  EXPECT_FALSE(logged.empty());
+  for (const QString& line : logged) EXPECT_FALSE(line.contains("Geh")) << line.toStdString();
+}
+
+TEST_F(SocketConnectionTest, AnswersInReverseOrderReachTheirOwnRequests) {
+  host.route("GET", "/v1/first", HostAnswer::json(200, "first"));
+  host.route("GET", "/v1/second", HostAnswer::json(404, "second"));
+  host.answerInReverseOrder(2);
+  auto connection = open();
+  const auto first = get(*connection, "/v1/first");
+  const auto second = get(*connection, "/v1/second");
+  const HttpResponse firstAnswer = await(first);
+  const HttpResponse secondAnswer = await(second);
+  EXPECT_EQ(firstAnswer.statusCode, 200);
+  EXPECT_EQ(firstAnswer.bodyBytes, "first");
+  EXPECT_EQ(secondAnswer.statusCode, 404);
+  EXPECT_EQ(secondAnswer.bodyBytes, "second");
+  EXPECT_EQ(second->finishedAs, 1);
+  EXPECT_EQ(first->finishedAs, 2);
+}
+
+TEST_F(SocketConnectionTest, AnswersSplitAnywhereComeTogether) {
+  // The message frame is 21 bytes of header and payload; 17 to 20 are its length bytes.
+  const std::vector<HostAnswer> answers = {
+      HostAnswer::json(200, "split").splitAt({19}).after(20ms),
+      HostAnswer::json(200, "split").splitAt({1, 16, 17, 18, 20, 21, 40}),
+      HostAnswer::file(200, "split", {2, 3}).splitAt({19, 80, 105}),
+      HostAnswer::json(200, "split").splitEvery(1),
+  };
+  auto connection = open();
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    host.enqueue(answers[i]);
+    const HttpResponse response = await(get(*connection, "/v1/split"));
+    EXPECT_EQ(response.statusCode, 200) << i;
+    EXPECT_EQ(response.bodyBytes, "split") << i;
+  }
+  EXPECT_EQ(host.connectionCount(), 1u);
+}
+
+TEST_F(SocketConnectionTest, TimeoutFrameAnswers504AtOnceAndLaterFramesChangeNothing) {
+  host.enqueue(HostAnswer::of({HostFrame::message(200, "early"), HostFrame::fileData("abc"),
+                               HostFrame::timeout(), HostFrame::message(200, "late"), HostFrame::end()}));
+  host.enqueue(HostAnswer::json(200, "next"));
+  auto connection = open();  // the time-out of 60 s never comes into play
+  expectTimeoutAnswer(await(get(*connection, "/v1/timeout")));
+  EXPECT_EQ(await(get(*connection, "/v1/next")).bodyBytes, "next");
+}
+
+TEST_F(SocketConnectionTest, SilenceAnswers504AfterTheTimeout) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.enqueue(HostAnswer::silence());
+  auto connection = open({.clock = clock});
+  const auto outcome = get(*connection, "/v1/silence");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 1; }, kWaitMs));
+
+  clock->advance(59'999ms);
+  QTest::qWait(20);
+  EXPECT_FALSE(outcome->done);
+  clock->advance(1ms);
+  expectTimeoutAnswer(await(outcome));
+}
+
+TEST_F(SocketConnectionTest, FileAnswerFromChunks) {
+  const std::string content = "0123456789abcdefghij\x00\x01\xFF\xFEZ";
+  host.route("GET", "/v1/file",
+             HostAnswer::file(200, std::string(content.data(), 25), {10, 10, 5},
+                              {{"Content-Type", "application/pdf"}}));
+  auto connection = open();
+  const HttpResponse response = await(get(*connection, "/v1/file"));
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.bodyBytes, std::string(content.data(), 25));
+  EXPECT_EQ(response.headers, (std::map<std::string, std::string>{{"content-length", "25"},
+                                                                  {"content-type", "application/pdf"}}));
+}
+
+TEST_F(SocketConnectionTest, FirstAnswerMessageCounts) {
+  host.enqueue(HostAnswer::of(
+      {HostFrame::message(201, "first"), HostFrame::message(500, "second"), HostFrame::end()}));
+  auto connection = open();
+  const HttpResponse response = await(get(*connection, "/v1/twice"));
+  EXPECT_EQ(response.statusCode, 201);
+  EXPECT_EQ(response.bodyBytes, "first");
+}
+
+TEST_F(SocketConnectionTest, EndFrameWithoutAUsableAnswerGives504) {
+  const auto message = [](std::string payload) { return HostFrame{FrameType::jsonData, std::move(payload)}; };
+  const auto fileMessage = [](int length) {
+    return HostFrame::message(200,
+                              R"({"fileResponseHeader":{"Content-Length":)" + std::to_string(length) + "}}");
+  };
+  const std::vector<std::pair<const char*, HostAnswer>> cases = {
+      {"no message", HostAnswer::of({HostFrame::end()})},
+      {"message is no JSON", HostAnswer::of({message("not json"), HostFrame::end()})},
+      {"message is no object", HostAnswer::of({message("[1]"), HostFrame::end()})},
+      {"status is no integer",
+       HostAnswer::of({message(R"({"response":"{}","statusCode":"200"})"), HostFrame::end()})},
+      {"response is no text",
+       HostAnswer::of({message(R"({"response":{},"statusCode":200})"), HostFrame::end()})},
+      {"chunks beyond Content-Length",
+       HostAnswer::of({fileMessage(20), HostFrame::fileData(std::string(25, 'x')), HostFrame::end()})},
+      {"chunks short of Content-Length",
+       HostAnswer::of({fileMessage(30), HostFrame::fileData(std::string(25, 'x')), HostFrame::end()})},
+      {"file without its header",
+       HostAnswer::of({HostFrame::message(200, "{}"), HostFrame::fileData("x"), HostFrame::end()})},
+      {"file header without a length",
+       HostAnswer::of({HostFrame::message(200, R"({"fileResponseHeader":{}})"), HostFrame::fileData("x"),
+                       HostFrame::end()})},
+  };
+  auto connection = open();
+  for (const auto& [name, answer] : cases) {
+    SCOPED_TRACE(name);
+    host.enqueue(answer);
+    expectTimeoutAnswer(await(get(*connection, "/v1/broken")));
+  }
+  EXPECT_EQ(host.connectionCount(), 1u);
+}
+
+TEST_F(SocketConnectionTest, MultipartRequestSendsOnlyTheEndFrame) {
+  auto connection = open();
+  for (const char* contentType : {"multipart/form-data", "multipart/form-data; boundary=x"}) {
+    host.enqueue(HostAnswer::json(200, "uploaded"));
+    const HttpResponse response = await(start(connection->invokeAPI(
+        "/v1/upload", "POST", {}, std::make_shared<const Json>(Json{{"a", 1}}), {}, contentType)));
+    EXPECT_EQ(response.bodyBytes, "uploaded");
+    ASSERT_FALSE(host.requests().empty());
+    EXPECT_FALSE(host.requests().back().hasMessage);
+    EXPECT_EQ(host.requests().back().frames, std::vector<FrameType>{FrameType::endTransmission});
+  }
+}
+
+TEST_F(SocketConnectionTest, HostRestartedMidRun) {
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  auto connection = open();
+  EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+
+  host.stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !connection->isConnected(); }, kWaitMs));
+  const auto whileDown = get(*connection, "/v1/ping");  // waits for the connection
+  QTest::qWait(100);
+  EXPECT_FALSE(whileDown->done);
+  host.start();
+  EXPECT_EQ(await(whileDown).bodyBytes, "pong");
+  EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+  EXPECT_EQ(host.connectionCount(), 2u);
+}
+
+TEST_F(SocketConnectionTest, BrokenStreamsReconnectAndLaterRequestsAreAnswered) {
+  const auto idOf = [](std::uint8_t type) {
+    return std::string(1, static_cast<char>(type)) + std::string(16, 'i');
+  };
+  const std::vector<std::pair<const char*, HostAnswer>> cases = {
+      {"unknown frame type", HostAnswer::garbage("\x09garbage that is no frame at all")},
+      {"announced length beyond the limit",
+       HostAnswer::garbage(idOf(2) + std::string("\xFF\xFF\xFF\xFF", 4))},
+      {"closed without an answer", HostAnswer::drop()},
+      {"closed after the message", HostAnswer::of({HostFrame::message(200, "half")}).thenDrop()},
+      {"closed inside the length bytes", HostAnswer::json(200, "cut").cutAfter(19).thenDrop()},
+  };
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  auto connection = open({.requestTimeout = 1s, .sendPollInterval = 10ms});
+  std::size_t connections = 1;
+  for (const auto& [name, answer] : cases) {
+    SCOPED_TRACE(name);
+    host.enqueue(answer);
+    const auto broken = get(*connection, "/v1/broken");
+    // The connection drops the stream and opens a new one, which serves the next request.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host.connectionCount() == connections + 1 && connection->isConnected(); }, kWaitMs));
+    ++connections;
+    EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+    // The request whose answer broke completes by its own timer.
+    expectTimeoutAnswer(await(broken));
+  }
+  EXPECT_EQ(host.protocolErrors(), 0u);
+}
+
+TEST_F(SocketConnectionTest, DestroyingTheConnectionAnswersWaitingRequests) {
+  host.enqueue(HostAnswer::silence());
+  auto connection = open();
+  const auto outcome = get(*connection, "/v1/silence");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 1; }, kWaitMs));
+  connection.reset();
+  expectTimeoutAnswer(await(outcome));
+}
+
+TEST_F(SocketConnectionTest, ReadsTheIniOnlyOnTheDesktop) {
+  QTemporaryDir empty;
+  ApiInfoHelper::setDesktopOverride(false);
+  SocketConnection offDesktop({.iniDirectory = empty.path().toStdString()});
+  EXPECT_EQ(offDesktop.connectionData(), std::nullopt);
+
+  ApiInfoHelper::setDesktopOverride(true);
+  SocketConnection withoutIni({.iniDirectory = empty.path().toStdString()});
+  EXPECT_EQ(withoutIni.connectionData(), (ConnectionData{"localhost", 61496}));
+}
+
+}  // namespace
