@@ -42,10 +42,14 @@ class TypeRegistry {
     });
   }
 
-  // Top-level enums decode the text form of the value.
+  // Top-level enums decode the text form of the value through their type transformer (the caller includes
+  // foundation/model_engine.h, where the transformer is defined).
   template <foundation::model::TabledEnum E>
-  void addEnum(std::any (*decode)(const foundation::Json&)) {
-    add(std::string(foundation::model::enumName<E>()), decode);
+  void addEnum() {
+    add(std::string(foundation::model::enumName<E>()), [](const foundation::Json& value) -> std::any {
+      auto constant = foundation::model::EnumTypeTransformer<E>::instance().decode(value);
+      return constant ? std::any(*constant) : std::any();
+    });
   }
 
   const Decoder* find(std::string_view name) const {

@@ -26,10 +26,7 @@ void registerAuthModels(TypeRegistry& registry) {
   registry.addModel<TokensModel>();
   registry.addModel<TokensModelScopes>();
   registry.addModel<TokensModelScopesList>();
-  registry.addEnum<PostTokenGrantTypeModel>([](const foundation::Json& value) -> std::any {
-    auto constant = PostTokenGrantTypeModelTypeTransformer::instance().decode(value);
-    return constant ? std::any(*constant) : std::any();
-  });
+  registry.addEnum<PostTokenGrantTypeModel>();
 }
 
 }  // namespace wd_api_v1

@@ -20,10 +20,7 @@ void registerPrintoutModels(TypeRegistry& registry) {
   registry.addModel<PreparePrintoutDocumentPrintoutTypeModel>();
   registry.addModel<PreparePrintoutDocumentPrintoutTypeModelAllOf>();
   registry.addModel<PreparePrintoutResponseModel>();
-  registry.addEnum<PreparePrintoutResourceTypeModel>([](const foundation::Json& value) -> std::any {
-    auto constant = PreparePrintoutResourceTypeModelTypeTransformer::instance().decode(value);
-    return constant ? std::any(*constant) : std::any();
-  });
+  registry.addEnum<PreparePrintoutResourceTypeModel>();
 }
 
 }  // namespace wd_api_v1

@@ -47,10 +47,7 @@ void registerTimeTrackingModels(TypeRegistry& registry) {
   registry.addModel<PostLoggedTimeTrackingEntryRangeModel>();
   registry.addModel<PostLoggedTimeTrackingEntryResponseModel>();
   registry.addModel<WorkingTimeSummaryReportModel>();
-  registry.addEnum<LoggedTimeTrackingEntryTypeModel>([](const foundation::Json& value) -> std::any {
-    auto constant = LoggedTimeTrackingEntryTypeModelTypeTransformer::instance().decode(value);
-    return constant ? std::any(*constant) : std::any();
-  });
+  registry.addEnum<LoggedTimeTrackingEntryTypeModel>();
 }
 
 }  // namespace wd_api_v1
