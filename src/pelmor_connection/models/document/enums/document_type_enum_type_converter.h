@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "foundation/model_fields.h"
 
 namespace pelmor_connection {
@@ -23,5 +27,18 @@ constexpr auto enumTable(DocumentType) {
                                               {E::serviceDocument, "serviceDocument"},
                                               {E::other, "other"}}}};
 }
+
+// Texts of document types: the v0 code letters ("E", "A", "F", "B", "K", "S") and the names, which are also
+// the v1 wire texts. Lookups are exact and case-sensitive.
+class DocumentTypeConverter {
+ public:
+  DocumentTypeConverter() = delete;
+
+  // The type whose v0 code letter or name equals the text; nothing for any other text and for nothing.
+  static std::optional<DocumentType> getDocumentType(std::optional<std::string_view> text);
+  static std::string getString(DocumentType type);
+  // The document-type filter of a document list request: no request names types, so always nothing.
+  static std::optional<std::string> getSetString();
+};
 
 }  // namespace pelmor_connection

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "foundation/model_fields.h"
 
 namespace pelmor_connection {
@@ -13,5 +17,16 @@ constexpr auto enumTable(ServiceRealizationState) {
       "ServiceRealizationState",
       {{{E::assigned, "assigned"}, {E::read, "read"}, {E::finished, "finished"}, {E::rejected, "rejected"}}}};
 }
+
+// Names (also the v1 texts) and v0 numbers (0 to 3, in declaration order) of service realization states.
+class ServiceRealizationStateConverter {
+ public:
+  ServiceRealizationStateConverter() = delete;
+
+  static std::optional<ServiceRealizationState> getServiceRealizationStateFromString(
+      std::optional<std::string_view> text);
+  static std::optional<ServiceRealizationState> getServiceRealizationStateFromInt(
+      std::optional<int64_t> number);
+};
 
 }  // namespace pelmor_connection

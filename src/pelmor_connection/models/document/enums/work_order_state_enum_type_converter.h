@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "foundation/model_fields.h"
 
 namespace pelmor_connection {
@@ -17,5 +21,14 @@ constexpr auto enumTable(WorkOrderState) {
                                               {E::rejected, "rejected"},
                                               {E::imported, "imported"}}}};
 }
+
+// Names (also the v1 and stored texts) and v0 numbers (0 to 5, in declaration order) of work-order states.
+class WorkOrderStateConverter {
+ public:
+  WorkOrderStateConverter() = delete;
+
+  static std::optional<WorkOrderState> getWorkOrderStateFromString(std::optional<std::string_view> text);
+  static std::optional<WorkOrderState> getWorkOrderStateFromInt(std::optional<int64_t> number);
+};
 
 }  // namespace pelmor_connection
