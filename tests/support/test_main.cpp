@@ -1,5 +1,7 @@
 // Test entry point: one Qt application object for the event loop, then GoogleTest.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #ifdef WD_TEST_GUI
@@ -11,6 +13,8 @@ using TestApplication = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+  // The test runner announces itself, also when a test executable is started by hand.
+  setenv("WD_TEST_RUNNER", "1", 0);
   ::testing::InitGoogleTest(&argc, argv);
   TestApplication app(argc, argv);
   return RUN_ALL_TESTS();
