@@ -14,6 +14,8 @@ endif()
 function(wd_target_defaults target)
   # Designated initialisers may leave members to their defaults.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  # Qt's emit/signals/slots macros stay off (state holders have an emit() method); use Q_EMIT and friends.
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
   if(WD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -111,6 +112,12 @@ constexpr std::optional<E> enumFromText(std::string_view text) {
     if (wire == text) return constant;
   }
   return std::nullopt;
+}
+
+// "EnumName.value", the text form of an enum whose wire values are its value names.
+template <TabledEnum E>
+std::string enumText(E value) {
+  return std::string(enumName<E>()) + "." + std::string(wireValue(value));
 }
 
 template <TabledEnum E>

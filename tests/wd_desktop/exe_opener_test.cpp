@@ -1,4 +1,4 @@
-// ExeOpener (Part 6.102) through a recording platform and a fake clock.
+// ExeOpener through a recording platform and a fake clock.
 
 #include "wd_desktop/win32/exe_opener.h"
 

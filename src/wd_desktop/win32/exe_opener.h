@@ -1,5 +1,5 @@
 #pragma once
-// The companion's only channel to the host suite's desktop side (Part 6.102): starts the host's
+// The companion's only channel to the host suite's desktop side: starts the host's
 // background process Kro.exe, finds the message window it opens, and sends that window WM_COPYDATA
 // messages (open a module, a record or a settings card, activate the host, its dialogs, the sign-in check,
 // the initialisation question, close). Static members only. No operation raises or reports a failure;
@@ -43,7 +43,7 @@ class ExeOpener {
   static constexpr std::int64_t kroInitialized = 3;
 
   // What ExeOpener works through: by default this system's host platform, the system clock and the
-  // durations of Part 6.102. A wait under way keeps the clock it began with.
+  // durations of the host protocol. A wait under way keeps the clock it began with.
   static void setPlatform(std::shared_ptr<IHostPlatform> platform);
   static void setClock(std::shared_ptr<foundation::Clock> clock);
   static void setTiming(ExeOpenerTiming timing);

@@ -1,5 +1,5 @@
 #pragma once
-// The host suite's desktop side as the companion reaches it (Parts 4.112, 6.102): start the host's
+// The host suite's desktop side as the companion reaches it: start the host's
 // background process, find its message window by name, send that window a copy-data message and get the
 // reply. ExeOpener works only through this interface. The Windows implementation calls the Windows API;
 // the portable one starts a program and talks to local sockets named like the window.

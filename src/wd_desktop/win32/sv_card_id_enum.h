@@ -1,5 +1,5 @@
 #pragma once
-// The host suite's settings cards and the numbers under which the host knows them (Part 6.103).
+// The host suite's settings cards and the numbers under which the host knows them.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-// The host platform on Windows: process creation, window lookup and WM_COPYDATA (Part 6.102).
+// The host platform on Windows: process creation, window lookup and WM_COPYDATA.
 // Plain C++ over <windows.h>; built only on Windows. On other systems a ctest test checks that it compiles
 // with the MinGW-w64 cross compiler.
 

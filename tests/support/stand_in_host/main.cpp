@@ -1,4 +1,4 @@
-// A stand-in for the host suite's background process Kro.exe (Part 4.112), for tests and the demo.
+// A stand-in for the host suite's background process Kro.exe, for tests and the demo.
 // Shortly after its start it opens its message window: a local socket server named "IPC_WND" followed by
 // its process id in lower-case hexadecimal, taking copy-data requests in the portable form of
 // wd_desktop/win32/portable_copy_data.h. It answers the initialisation question "SB MSG SYNC IS KRO

@@ -1,0 +1,254 @@
+#include "foundation/encrypted_file_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <nlohmann/json.hpp>
+
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "foundation/build_settings.h"
+#include "foundation/errors.h"
+#include "foundation/json_value.h"
+
+namespace foundation {
+
+namespace {
+
+constexpr std::string_view fileMagic = "WDSTATE1";
+constexpr std::size_t nonceLength = 12;
+constexpr std::size_t tagLength = 16;
+
+using Bytes = std::vector<unsigned char>;
+
+// Plain text that is wiped when it ends.
+struct WipedText {
+  std::string text;
+  ~WipedText() { OPENSSL_cleanse(text.data(), text.size()); }
+};
+
+struct CipherContext {
+  EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+  ~CipherContext() { EVP_CIPHER_CTX_free(context); }
+};
+
+bool isLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Sets up AES-256-GCM with the key and nonce and feeds the file magic as additional data.
+bool startCipher(const CipherContext& cipher, const StateStoreKey& key, const unsigned char* nonce,
+                 bool encrypt) {
+  const int direction = encrypt ? 1 : 0;
+  int length = 0;
+  return cipher.context != nullptr &&
+         EVP_CipherInit_ex(cipher.context, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, direction) == 1 &&
+         EVP_CIPHER_CTX_ctrl(cipher.context, EVP_CTRL_GCM_SET_IVLEN, nonceLength, nullptr) == 1 &&
+         EVP_CipherInit_ex(cipher.context, nullptr, nullptr, key.data(), nonce, direction) == 1 &&
+         EVP_CipherUpdate(cipher.context, nullptr, &length,
+                          reinterpret_cast<const unsigned char*>(fileMagic.data()),
+                          static_cast<int>(fileMagic.size())) == 1;
+}
+
+Bytes encrypt(const std::string& plain, const StateStoreKey& key) {
+  Bytes out(fileMagic.begin(), fileMagic.end());
+  unsigned char nonce[nonceLength];
+  if (RAND_bytes(nonce, sizeof nonce) != 1) throw Exception("state store: no random nonce available");
+  out.insert(out.end(), nonce, nonce + nonceLength);
+
+  const std::size_t headerLength = out.size();
+  out.resize(headerLength + plain.size() + tagLength);
+  unsigned char* body = out.data() + headerLength;
+  CipherContext cipher;
+  int length = 0;
+  int finalLength = 0;
+  const bool ok =
+      startCipher(cipher, key, nonce, true) &&
+      EVP_EncryptUpdate(cipher.context, body, &length, reinterpret_cast<const unsigned char*>(plain.data()),
+                        static_cast<int>(plain.size())) == 1 &&
+      EVP_EncryptFinal_ex(cipher.context, body + length, &finalLength) == 1 &&
+      static_cast<std::size_t>(length + finalLength) == plain.size() &&
+      EVP_CIPHER_CTX_ctrl(cipher.context, EVP_CTRL_GCM_GET_TAG, tagLength, body + plain.size()) == 1;
+  if (!ok) throw Exception("state store: encryption failed");
+  return out;
+}
+
+// Nothing when the bytes are no store file or do not decrypt with this key.
+std::optional<WipedText> decrypt(const Bytes& file, const StateStoreKey& key) {
+  if (file.size() < fileMagic.size() + nonceLength + tagLength) return std::nullopt;
+  if (!std::equal(fileMagic.begin(), fileMagic.end(), file.begin())) return std::nullopt;
+  const unsigned char* nonce = file.data() + fileMagic.size();
+  const unsigned char* body = nonce + nonceLength;
+  const std::size_t bodyLength = file.size() - fileMagic.size() - nonceLength - tagLength;
+  Bytes tag(body + bodyLength, body + bodyLength + tagLength);
+
+  WipedText plain;
+  plain.text.resize(bodyLength);
+  auto* out = reinterpret_cast<unsigned char*>(plain.text.data());
+  CipherContext cipher;
+  int length = 0;
+  int finalLength = 0;
+  const bool ok = startCipher(cipher, key, nonce, false) &&
+                  EVP_DecryptUpdate(cipher.context, out, &length, body, static_cast<int>(bodyLength)) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(cipher.context, EVP_CTRL_GCM_SET_TAG, tagLength, tag.data()) == 1 &&
+                  EVP_DecryptFinal_ex(cipher.context, out + length, &finalLength) == 1;
+  if (!ok) return std::nullopt;
+  return plain;
+}
+
+[[noreturn]] void failWrite(const std::filesystem::path& path, int error) {
+  throw Exception("state store: cannot write " + path.string() + ": " + std::strerror(error));
+}
+
+// Writes the bytes to the file and flushes them to disk.
+void writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
+#ifdef _WIN32
+  const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) failWrite(path, errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const int n = _write(fd, bytes.data() + done, static_cast<unsigned>(bytes.size() - done));
+    if (n < 0) {
+      const int error = errno;
+      _close(fd);
+      failWrite(path, error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (_commit(fd) != 0) {
+    const int error = errno;
+    _close(fd);
+    failWrite(path, error);
+  }
+  if (_close(fd) != 0) failWrite(path, errno);
+#else
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) failWrite(path, errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      failWrite(path, error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    failWrite(path, error);
+  }
+  if (::close(fd) != 0) failWrite(path, errno);
+#endif
+}
+
+// Makes the rename itself durable.
+void syncDirectory([[maybe_unused]] const std::filesystem::path& directory) {
+#ifndef _WIN32
+  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#endif
+}
+
+}  // namespace
+
+StateStoreKey StateStoreKey::fromText(std::string_view text) {
+  if (text.size() != length || !std::all_of(text.begin(), text.end(), isLetterOrDigit)) {
+    throw ArgumentError("the state store key must be 32 letters or digits");
+  }
+  StateStoreKey key;
+  std::copy(text.begin(), text.end(), key._bytes.begin());
+  return key;
+}
+
+StateStoreKey StateStoreKey::fromBuildSettings() {
+  if (const char* fromEnvironment = std::getenv(std::string(environmentVariable).c_str())) {
+    return fromText(fromEnvironment);
+  }
+  return fromText(buildSettings::stateStoreKey);
+}
+
+StateStoreKey::~StateStoreKey() { OPENSSL_cleanse(_bytes.data(), _bytes.size()); }
+
+EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey key)
+    : _file(std::move(file)), _key(std::move(key)), _records(std::make_unique<Json>(Json::object())) {
+  std::error_code error;
+  if (!std::filesystem::exists(_file, error)) {
+    if (error) throw Exception("state store: cannot open " + _file.string() + ": " + error.message());
+    return;
+  }
+  const auto size = std::filesystem::file_size(_file, error);
+  std::ifstream in(_file, std::ios::binary);
+  Bytes bytes(error ? 0 : size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (error || !in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+    throw Exception("state store: cannot read " + _file.string());
+  }
+
+  std::optional<WipedText> plain = decrypt(bytes, _key);
+  if (!plain) {
+    _unreadable = "state store: the file cannot be decrypted";
+    return;
+  }
+  try {
+    Json records = Json::parse(plain->text);
+    if (!records.is_object()) throw std::runtime_error("no object");
+    *_records = std::move(records);
+  } catch (const std::exception&) {
+    // Never the parser's message: it quotes the decrypted text.
+    _unreadable = "state store: the decrypted records are no JSON object";
+  }
+}
+
+EncryptedFileStore::~EncryptedFileStore() = default;
+
+std::filesystem::path EncryptedFileStore::temporaryFile() const {
+  std::filesystem::path temporary = _file;
+  temporary += ".tmp";
+  return temporary;
+}
+
+std::optional<Json> EncryptedFileStore::read(std::string_view key) {
+  if (_unreadable && !_writtenSinceOpen.contains(key)) throw FormatException(*_unreadable);
+  auto found = _records->find(std::string(key));
+  if (found == _records->end()) return std::nullopt;
+  return *found;
+}
+
+void EncryptedFileStore::write(std::string_view key, const Json& record) {
+  (*_records)[std::string(key)] = record;
+  _writtenSinceOpen.emplace(key);
+
+  const WipedText plain{toJsonText(*_records)};
+  const Bytes bytes = encrypt(plain.text, _key);
+  std::error_code error;
+  if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
+  if (error)
+    throw Exception("state store: cannot create " + _file.parent_path().string() + ": " + error.message());
+  const std::filesystem::path temporary = temporaryFile();
+  writeDurably(temporary, bytes);
+  std::filesystem::rename(temporary, _file, error);
+  if (error) throw Exception("state store: cannot replace " + _file.string() + ": " + error.message());
+  syncDirectory(_file.parent_path());
+}
+
+}  // namespace foundation

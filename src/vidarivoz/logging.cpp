@@ -1,0 +1,3 @@
+#include "vidarivoz/logging.h"
+
+Q_LOGGING_CATEGORY(lcVidarivoz, "wd.vidarivoz")

@@ -1,0 +1,41 @@
+// Writes the encrypted state store given as the argument until it is killed. The key comes from
+// WD_STATE_STORE_KEY. Each round writes "Counter" {n, pad} and then "Other" {n}, so a consistent file
+// holds Other.n == Counter.n or Counter.n - 1. Prints "ready" once the store is open and "wrote" after
+// each round.
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/encrypted_file_store.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: state_store_writer STORE_FILE\n");
+    return 2;
+  }
+  try {
+    foundation::EncryptedFileStore store(argv[1], foundation::StateStoreKey::fromBuildSettings());
+    int64_t n = 0;
+    if (auto counter = store.read("Counter")) {
+      n = (*counter)["n"].get<int64_t>();
+      store.write("Other", foundation::Json{{"n", n}});  // finishes the round a killed writer left open
+    }
+    const std::string pad(64 * 1024, 'p');
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+      ++n;
+      store.write("Counter", foundation::Json{{"n", n}, {"pad", pad}});
+      store.write("Other", foundation::Json{{"n", n}});
+      std::printf("wrote\n");
+      std::fflush(stdout);
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "state_store_writer: %s\n", error.what());
+    return 1;
+  }
+}
