@@ -6,6 +6,7 @@ namespace wd_api_v0 {
 
 void registerAllModels(TypeRegistry& registry) {
   registerDocumentModels(registry);
+  registerFirmEmployeeAndAuthorizationModels(registry);
 }
 
 }  // namespace wd_api_v0

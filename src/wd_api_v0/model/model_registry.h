@@ -8,5 +8,6 @@ class TypeRegistry;
 void registerAllModels(TypeRegistry& registry);
 
 void registerDocumentModels(TypeRegistry& registry);
+void registerFirmEmployeeAndAuthorizationModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v0

@@ -1,0 +1,9 @@
+#include "wd_api_v0/model/tokens_model_scopes.h"
+
+#include "wd_api_v0/model_rules.h"
+
+namespace wd_api_v0 {
+
+WD_V0_MODEL(TokensModelScopes)
+
+}  // namespace wd_api_v0
