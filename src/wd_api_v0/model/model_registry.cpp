@@ -7,6 +7,7 @@ namespace wd_api_v0 {
 void registerAllModels(TypeRegistry& registry) {
   registerDocumentModels(registry);
   registerFirmEmployeeAndAuthorizationModels(registry);
+  registerAddressAndProjectModels(registry);
 }
 
 }  // namespace wd_api_v0

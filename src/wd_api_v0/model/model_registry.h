@@ -9,5 +9,6 @@ void registerAllModels(TypeRegistry& registry);
 
 void registerDocumentModels(TypeRegistry& registry);
 void registerFirmEmployeeAndAuthorizationModels(TypeRegistry& registry);
+void registerAddressAndProjectModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v0

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_connection/models/address/enums/address_field_enum.h"
 #include "pelmor_connection/models/attachment/enums/attachment_field_enum.h"
 #include "pelmor_connection/models/companies/enums/company_field_enum.h"
 #include "pelmor_connection/models/employee/enums/employee_field_enum.h"
@@ -105,6 +106,8 @@ TEST(FieldConverter, MapsHoldTheirEntriesOnceAndBuildOnce) {
        EmployeeFieldConverter::_apiV0enumsMap().size(), 5, 4},
       {"item", ItemFieldConverter::_apiV1enumsMap().size(), ItemFieldConverter::_apiV0enumsMap().size(), 8,
        8},
+      {"address", AddressFieldConverter::_apiV1enumsMap().size(),
+       AddressFieldConverter::_apiV0enumsMap().size(), 45, 46},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.v1, c.expectedV1) << c.converter;
@@ -146,6 +149,7 @@ TEST(ModelConverter, SchemaNamesPerVersion) {
   EXPECT_EQ(fieldEnumTable(AttachmentField{}).model, Model::attachment);
   EXPECT_EQ(fieldEnumTable(CompanyField{}).model, Model::company);
   EXPECT_EQ(fieldEnumTable(EmployeeField{}).model, Model::employee);
+  EXPECT_EQ(fieldEnumTable(AddressField{}).model, Model::address);
 }
 
 // The leaf paths of a v1 schema, walked as the rights reader walks it.
@@ -194,6 +198,7 @@ TEST(FieldConverter, V1PathMapsCoverExactlyTheLeavesOfTheirSchemas) {
   expectV1SchemaCovered<EmployeeFieldConverter, EmployeeField>(Model::employee);
   expectV1SchemaCovered<ItemFieldConverter, ItemField>(Model::item);
   expectV1SchemaCovered<AttachmentFieldConverter, AttachmentField>(Model::attachment);
+  expectV1SchemaCovered<AddressFieldConverter, AddressField>(Model::address);
 }
 
 }  // namespace

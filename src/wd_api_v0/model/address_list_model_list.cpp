@@ -1,0 +1,9 @@
+#include "wd_api_v0/model/address_list_model_list.h"
+
+#include "wd_api_v0/model_rules.h"
+
+namespace wd_api_v0 {
+
+WD_V0_MODEL(AddressListModelList)
+
+}  // namespace wd_api_v0

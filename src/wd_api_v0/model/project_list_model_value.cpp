@@ -1,0 +1,9 @@
+#include "wd_api_v0/model/project_list_model_value.h"
+
+#include "wd_api_v0/model_rules.h"
+
+namespace wd_api_v0 {
+
+WD_V0_MODEL(ProjectListModelValue)
+
+}  // namespace wd_api_v0
