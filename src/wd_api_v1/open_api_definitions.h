@@ -5,10 +5,14 @@
 // shared, read-only, for the rest of the run.
 
 #include <string>
+#include <string_view>
 
 #include "foundation/json_value.h"
 
 namespace wd_api_v1 {
+
+// How a schema of the definitions refers to another: this prefix followed by the schema's name.
+inline constexpr std::string_view openApiRefPrefix = "#/components/schemas/";
 
 // The definitions: schema name -> schema node.
 const foundation::Json& openApiDefinitionsJson();

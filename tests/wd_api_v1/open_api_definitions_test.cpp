@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/schema_walker.h"
+
 using foundation::Json;
 using wd_api_v1::openApiDefinitionsJson;
 using wd_api_v1::openApiSecurityJson;
@@ -21,51 +23,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr std::string_view kRefPrefix = "#/components/schemas/";
-
-struct Leaf {
-  std::string path;
-  Texts readScopes;
-  Texts writeScopes;
-};
-
-Texts textsAt(const Json& node, const char* key) {
-  return node.contains(key) ? node.at(key).get<Texts>() : Texts{};
-}
-
 const Json& schemaOfRef(const std::string& ref) {
-  if (!ref.starts_with(kRefPrefix)) throw std::runtime_error("bad ref " + ref);
-  return openApiDefinitionsJson().at(ref.substr(kRefPrefix.size()));
+  if (!ref.starts_with(wd_api_v1::openApiRefPrefix)) throw std::runtime_error("bad ref " + ref);
+  return openApiDefinitionsJson().at(ref.substr(wd_api_v1::openApiRefPrefix.size()));
 }
 
-// The field walk of the rights reader: objects by their properties (an "index" beside exactly one other
-// property is skipped), arrays by their items, references by the schema they name, leaves by their type.
-void walk(const Json& node, const std::string& path, std::vector<Leaf>& leaves) {
-  const std::string type = node.value("type", "");
-  if (type == "object") {
-    const Json& properties = node.at("properties");
-    for (const auto& [name, child] : properties.items()) {
-      if (properties.size() == 2 && name == "index") continue;
-      walk(child, path.empty() ? name : path + "." + name, leaves);
-    }
-  } else if (type == "array") {
-    walk(node.at("items"), path, leaves);
-  } else if (type == "string" || type == "integer" || type == "number" || type == "boolean") {
-    leaves.push_back({path, textsAt(node, "x-readScopes"), textsAt(node, "x-writeScopes")});
-  } else if (type.empty() && !node.value("ref", "").empty()) {
-    walk(schemaOfRef(node.at("ref").get<std::string>()), path, leaves);
-  } else {
-    throw std::runtime_error("unexpected node at " + path + ": " + node.dump());
-  }
+std::vector<foundation::SchemaLeaf> leavesOf(const std::string& schema) {
+  return foundation::walkSchema(openApiDefinitionsJson(), schema, wd_api_v1::openApiRefPrefix);
 }
 
-std::vector<Leaf> leavesOf(const std::string& schema) {
-  std::vector<Leaf> leaves;
-  walk(openApiDefinitionsJson().at(schema), "", leaves);
-  return leaves;
-}
-
-Texts pathsOf(const std::vector<Leaf>& leaves) {
+Texts pathsOf(const std::vector<foundation::SchemaLeaf>& leaves) {
   Texts paths;
   for (const auto& leaf : leaves) paths.push_back(leaf.path);
   return paths;
@@ -204,13 +171,13 @@ TEST(OpenApiDefinitions, OnlyTheFinanceInfoEvaluationAndPriceFieldsCarryScopes) 
         "externalServicesCostOfRealization", "totalCostOfRealization"}) {
     expected[std::string("projectModel:") + path] = {evaluationRead, evaluationWrite};
   }
-  expected["itemModel:sellPrice"] = {{"api:items:price:read"}, {}};
+  expected["itemModel:sellPrice"] = {{"api:items:price:read"}, {""}};
 
   std::map<std::string, std::pair<Texts, Texts>> found;
   for (const char* schema : {"companyModel", "employeeModel", "addressModel", "itemModel", "documentModel",
                              "projectModel", "servicedObjectModel", "attachmentModel"}) {
     for (const auto& leaf : leavesOf(schema)) {
-      if (!leaf.readScopes.empty() || !leaf.writeScopes.empty()) {
+      if (leaf.readScopes != Texts{""} || leaf.writeScopes != Texts{""}) {
         found[std::string(schema) + ":" + leaf.path] = {leaf.readScopes, leaf.writeScopes};
       }
     }

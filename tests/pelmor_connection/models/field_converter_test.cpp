@@ -1,4 +1,4 @@
-// Field enumerations and their converters, the model names, and the v1 schemas the path maps mirror.
+// Field enumerations and their converters, the model names, and the v1 and v0 schemas the path maps mirror.
 
 #include "pelmor_connection/models/field_converter.h"
 
@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/schema_walker.h"
 #include "pelmor_connection/models/address/enums/address_field_enum.h"
 #include "pelmor_connection/models/attachment/enums/attachment_field_enum.h"
 #include "pelmor_connection/models/companies/enums/company_field_enum.h"
 #include "pelmor_connection/models/employee/enums/employee_field_enum.h"
 #include "pelmor_connection/models/item/enums/item_field_enum.h"
 #include "pelmor_connection/models/model_enum.h"
+#include "wd_api_v0/open_api_definitions.h"
 #include "wd_api_v1/open_api_definitions.h"
 
 using foundation::Json;
@@ -152,53 +154,44 @@ TEST(ModelConverter, SchemaNamesPerVersion) {
   EXPECT_EQ(fieldEnumTable(AddressField{}).model, Model::address);
 }
 
-// The leaf paths of a v1 schema, walked as the rights reader walks it.
-void collectLeaves(const Json& schemas, const Json& node, const std::string& path,
-                   std::vector<std::string>& leaves) {
-  if (!node.contains("type")) {
-    std::string ref = node.at("ref").get<std::string>();
-    const std::string prefix = "#/components/schemas/";
-    ASSERT_EQ(ref.rfind(prefix, 0), 0u) << ref;
-    collectLeaves(schemas, schemas.at(ref.substr(prefix.size())), path, leaves);
-    return;
-  }
-  const std::string type = node.at("type").get<std::string>();
-  if (type == "object") {
-    const Json& properties = node.at("properties");
-    const bool indexed = properties.size() == 2 && properties.contains("index");
-    for (const auto& [name, property] : properties.items()) {
-      if (indexed && name == "index") continue;
-      collectLeaves(schemas, property, path.empty() ? name : path + "." + name, leaves);
-    }
-  } else if (type == "array") {
-    collectLeaves(schemas, node.at("items"), path, leaves);
-  } else {
-    ASSERT_TRUE(type == "string" || type == "integer" || type == "number" || type == "boolean") << type;
-    leaves.push_back(path);
-  }
-}
-
+// Walks the resource's schema in both descriptions: every leaf path has a value, and the values found are
+// as many as the map has entries.
 template <class Converter, class E>
-void expectV1SchemaCovered(Model model) {
+void expectSchemasCovered(Model model) {
   SCOPED_TRACE(printed(model));
-  const Json& schemas = wd_api_v1::openApiDefinitionsJson();
-  std::vector<std::string> leaves;
-  collectLeaves(schemas, schemas.at(std::string(ModelConverter::apiV1StringsMap().at(model))), "", leaves);
-  std::set<E> found;
-  for (const auto& leaf : leaves) {
-    auto field = Converter::getFieldV1(leaf);
-    EXPECT_TRUE(field) << "no value for " << leaf;
-    if (field) found.insert(*field);
+  struct Version {
+    const char* name;
+    const Json& definitions;
+    std::string_view refPrefix;
+    std::string_view schema;
+    std::optional<E> (*lookUp)(std::string_view);
+    std::size_t entries;
+  };
+  const Version versions[] = {
+      {"v1", wd_api_v1::openApiDefinitionsJson(), wd_api_v1::openApiRefPrefix,
+       ModelConverter::apiV1StringsMap().at(model), &Converter::getFieldV1,
+       Converter::_apiV1enumsMap().size()},
+      {"v0", wd_api_v0::openApiDefinitionsJson(), wd_api_v0::openApiRefPrefix,
+       ModelConverter::apiV0StringsMap().at(model), &Converter::getFieldV0,
+       Converter::_apiV0enumsMap().size()},
+  };
+  for (const auto& version : versions) {
+    std::set<E> found;
+    for (const auto& leaf : foundation::walkSchema(version.definitions, version.schema, version.refPrefix)) {
+      auto field = version.lookUp(leaf.path);
+      EXPECT_TRUE(field) << version.name << ": no value for " << leaf.path;
+      if (field) found.insert(*field);
+    }
+    EXPECT_EQ(found.size(), version.entries) << version.name;
   }
-  EXPECT_EQ(found.size(), Converter::_apiV1enumsMap().size());
 }
 
-TEST(FieldConverter, V1PathMapsCoverExactlyTheLeavesOfTheirSchemas) {
-  expectV1SchemaCovered<CompanyFieldConverter, CompanyField>(Model::company);
-  expectV1SchemaCovered<EmployeeFieldConverter, EmployeeField>(Model::employee);
-  expectV1SchemaCovered<ItemFieldConverter, ItemField>(Model::item);
-  expectV1SchemaCovered<AttachmentFieldConverter, AttachmentField>(Model::attachment);
-  expectV1SchemaCovered<AddressFieldConverter, AddressField>(Model::address);
+TEST(FieldConverter, PathMapsCoverExactlyTheLeavesOfTheirSchemas) {
+  expectSchemasCovered<CompanyFieldConverter, CompanyField>(Model::company);
+  expectSchemasCovered<EmployeeFieldConverter, EmployeeField>(Model::employee);
+  expectSchemasCovered<ItemFieldConverter, ItemField>(Model::item);
+  expectSchemasCovered<AttachmentFieldConverter, AttachmentField>(Model::attachment);
+  expectSchemasCovered<AddressFieldConverter, AddressField>(Model::address);
 }
 
 }  // namespace
