@@ -15,6 +15,10 @@ using TestApplication = QCoreApplication;
 int main(int argc, char** argv) {
   // The test runner announces itself, also when a test executable is started by hand.
   setenv("WD_TEST_RUNNER", "1", 0);
+#ifdef WD_TEST_GUI
+  // Widget tests draw offscreen, also when the test list is read before the run.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   TestApplication app(argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,43 @@
+#include "vidarivoz/painted_icons.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace vidarivoz {
+
+void paintKeyboardArrow(QPainter& painter, const QRectF& bounds, ArrowDirection direction,
+                        const QColor& color) {
+  const qreal side = std::min(bounds.width(), bounds.height());
+  const QPointF c = bounds.center();
+  const qreal half = side * 0.25;
+  const qreal rise = direction == ArrowDirection::down ? half / 2 : -half / 2;
+  QPainterPath path;
+  path.moveTo(c.x() - half, c.y() - rise);
+  path.lineTo(c.x(), c.y() + rise);
+  path.lineTo(c.x() + half, c.y() - rise);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, std::max<qreal>(1.5, side / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(path);
+  painter.restore();
+}
+
+QIcon keyboardArrowIcon(ArrowDirection direction, const QColor& color, int size) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintKeyboardArrow(painter, QRectF(0, 0, size, size), direction, color);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace vidarivoz

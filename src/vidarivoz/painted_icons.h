@@ -1,0 +1,19 @@
+#pragma once
+// Small icons drawn in a given colour: the keyboard arrows of dropdowns and expanders.
+
+#include <QColor>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace vidarivoz {
+
+enum class ArrowDirection { down, up };
+
+// A chevron centred in the rectangle.
+void paintKeyboardArrow(QPainter& painter, const QRectF& bounds, ArrowDirection direction,
+                        const QColor& color);
+QIcon keyboardArrowIcon(ArrowDirection direction, const QColor& color, int size = 24);
+
+}  // namespace vidarivoz
