@@ -57,33 +57,9 @@
 #include "foundation/errors.h"
 #include "foundation/json_value.h"
 #include "foundation/state_store.h"
+#include "foundation/subscription.h"
 
 namespace foundation {
-
-// A listener's registration; the listener is removed when this object ends or cancel() is called.
-class Subscription {
- public:
-  Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
-  Subscription(Subscription&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
-  Subscription& operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-      cancel();
-      _cancel = std::exchange(other._cancel, nullptr);
-    }
-    return *this;
-  }
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { cancel(); }
-
-  void cancel() {
-    if (auto cancel = std::exchange(_cancel, nullptr)) cancel();
-  }
-
- private:
-  std::function<void()> _cancel;
-};
 
 namespace detail {
 // Logs a failure that reached a holder's default error hook.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/service_locator.h"
+
 #ifdef WD_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -21,5 +23,8 @@ int main(int argc, char** argv) {
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   TestApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Registered objects may hold Qt objects; they go while the application object exists.
+  foundation::ServiceLocator::instance().reset();
+  return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Where the process runs: on the Windows desktop (every server call through the host socket) or not
 // (HTTPS), and whether it runs under the test runner. Runtime tests, so that tests drive both roads.
+// Also which of the build's endpoints (production, beta) the REST clients talk to.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pelmor_connection {
@@ -23,6 +25,14 @@ class ApiInfoHelper {
   static bool isDesktop();
   // Forces isDesktop to a value (tests drive either road); nothing returns to the rules above.
   static void setDesktopOverride(std::optional<bool> value);
+
+  // Whether the refreshing v0 client of the registered SorvaneApiClient talks to the production / beta
+  // endpoint of the build (StateError when no client is registered).
+  static bool isApi();
+  static bool isBetaApi();
+  // The same tests for a given base address: it is the endpoint's base address, or that followed by a path.
+  static bool isApi(std::string_view baseAddress);
+  static bool isBetaApi(std::string_view baseAddress);
 };
 
 }  // namespace pelmor_connection

@@ -1,0 +1,173 @@
+// The connectivity service over a fake notifier, on and off the desktop road.
+
+#include "pelmor_connection/connectivity/connectivity_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkInformation>
+#include <stdexcept>
+
+#include "foundation/run_sync.h"
+#include "pelmor_connection/api_client/api_info_helper.h"
+#include "pelmor_connection/connectivity/mocked_connectivity_service.h"
+#include "pelmor_connection/connectivity/qt_connectivity_source.h"
+#include "support/fake_clock.h"
+#include "support/fake_connectivity_source.h"
+
+using namespace pelmor_connection;
+using namespace std::chrono_literals;
+using test_support::FakeConnectivitySource;
+using Result = ConnectivityResult;
+
+namespace {
+
+class ConnectivityServiceTest : public testing::Test {
+ protected:
+  void TearDown() override { ApiInfoHelper::setDesktopOverride(std::nullopt); }
+
+  template <class Service = ConnectivityService>
+  std::unique_ptr<Service> make() {
+    return std::make_unique<Service>([this](bool connected) { told.push_back(connected); },
+                                     ConnectivityServiceSettings{.source = source, .clock = clock});
+  }
+
+  std::shared_ptr<FakeConnectivitySource> source = std::make_shared<FakeConnectivitySource>(Result::wifi);
+  std::shared_ptr<test_support::FakeClock> clock = std::make_shared<test_support::FakeClock>();
+  std::vector<bool> told;
+};
+
+TEST_F(ConnectivityServiceTest, ChangesDecideOffTheDesktop) {
+  const auto service = make();
+  // Nothing known yet: an absent result is not "none".
+  EXPECT_FALSE(service->lastConnectivityResult().has_value());
+  EXPECT_TRUE(service->isConnected());
+
+  struct Step {
+    Result result;
+    bool connected;
+  };
+  for (const Step& step : {Step{Result::none, false}, Step{Result::wifi, true}, Step{Result::none, false},
+                           Step{Result::unknown, true}, Step{Result::ethernet, true}}) {
+    source->change(step.result);
+    EXPECT_EQ(service->lastConnectivityResult(), step.result);
+    EXPECT_EQ(service->isConnected(), step.connected) << toString(step.result);
+    EXPECT_EQ(service->isDisconnected(), !step.connected);
+  }
+  EXPECT_EQ(told, (std::vector<bool>{false, true, false, true, true}));
+}
+
+TEST_F(ConnectivityServiceTest, EnsureInitializedAsksOnlyWhileNothingIsKnown) {
+  source->current = Result::none;
+  const auto service = make();
+  foundation::runSync(service->ensureInitialized());
+  EXPECT_EQ(source->checks(), 1u);
+  EXPECT_EQ(service->lastConnectivityResult(), Result::none);
+  EXPECT_TRUE(service->isDisconnected());
+
+  source->current = Result::wifi;
+  foundation::runSync(service->ensureInitialized());
+  EXPECT_EQ(source->checks(), 1u);
+  EXPECT_TRUE(service->isDisconnected());  // a check answer is no change event
+
+  source->change(Result::mobile);
+  EXPECT_TRUE(service->isConnected());
+  EXPECT_TRUE(told == std::vector<bool>{true});  // checks tell nothing
+}
+
+TEST_F(ConnectivityServiceTest, ACheckAnsweredAfterAChangeKeepsTheNewerResult) {
+  clock->setAutoAdvance(false);
+  source->checkClock = clock;
+  source->checkDelay = 50ms;
+  const auto service = make();
+
+  // Two checks under way; the last answer counts.
+  auto first = service->ensureInitialized();
+  clock->advance(10ms);
+  auto second = service->ensureInitialized();
+  EXPECT_EQ(source->checks(), 2u);
+  source->current = Result::wifi;
+  clock->advance(40ms);  // the first answers wifi
+  EXPECT_EQ(service->lastConnectivityResult(), Result::wifi);
+  source->current = Result::ethernet;
+  clock->advance(10ms);  // the second answers ethernet
+  EXPECT_EQ(service->lastConnectivityResult(), Result::ethernet);
+  foundation::runSync(std::move(first));
+  foundation::runSync(std::move(second));
+
+  // A change while a check is under way is newer than the check's answer.
+  const auto fresh = make();
+  auto check = fresh->ensureInitialized();
+  source->change(Result::none);
+  source->current = Result::wifi;  // what the stale check will answer
+  clock->advance(50ms);
+  foundation::runSync(std::move(check));
+  EXPECT_EQ(fresh->lastConnectivityResult(), Result::none);
+  EXPECT_TRUE(fresh->isDisconnected());
+}
+
+TEST_F(ConnectivityServiceTest, OnTheDesktopAlwaysConnectedAndNoChangeIsHandled) {
+  ApiInfoHelper::setDesktopOverride(true);
+  source->current = Result::none;
+  const auto service = make();
+  EXPECT_EQ(source->listenerCount(), 0u);
+  source->change(Result::none);
+  EXPECT_FALSE(service->lastConnectivityResult().has_value());
+  EXPECT_TRUE(told.empty());
+
+  foundation::runSync(service->ensureInitialized());
+  EXPECT_EQ(service->lastConnectivityResult(), Result::none);
+  EXPECT_TRUE(service->isConnected());
+}
+
+TEST_F(ConnectivityServiceTest, MockedServiceIsAlwaysConnectedAndNeverAsks) {
+  source->current = Result::none;
+  const auto service = make<MockedConnectivityService>();
+  foundation::runSync(service->ensureInitialized());
+  EXPECT_EQ(source->checks(), 0u);
+  EXPECT_TRUE(service->isConnected());
+
+  // It still hears changes; the network going away changes nothing.
+  source->change(Result::none);
+  EXPECT_EQ(service->lastConnectivityResult(), Result::none);
+  EXPECT_TRUE(service->isConnected());
+  EXPECT_FALSE(service->isDisconnected());
+  EXPECT_EQ(told, std::vector<bool>{true});
+  // Seen through the type it is registered under.
+  const ConnectivityService& asRegistered = *service;
+  EXPECT_TRUE(asRegistered.isConnected());
+}
+
+TEST_F(ConnectivityServiceTest, FailingCallbackAndEndOfTheService) {
+  auto service =
+      std::make_unique<ConnectivityService>([](bool) { throw std::runtime_error("listener broke"); },
+                                            ConnectivityServiceSettings{.source = source});
+  EXPECT_NO_THROW(source->change(Result::none));
+  EXPECT_TRUE(service->isDisconnected());
+
+  EXPECT_EQ(source->listenerCount(), 1u);
+  service.reset();
+  EXPECT_EQ(source->listenerCount(), 0u);
+  EXPECT_NO_THROW(source->change(Result::wifi));
+}
+
+TEST(QtConnectivitySource, MapsTheNetworkInformation) {
+  using R = QNetworkInformation::Reachability;
+  using M = QNetworkInformation::TransportMedium;
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Disconnected, M::WiFi), Result::none);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Unknown, M::Ethernet), Result::unknown);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Online, M::Ethernet), Result::ethernet);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Site, M::WiFi), Result::wifi);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Local, M::Cellular), Result::mobile);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Online, M::Bluetooth), Result::bluetooth);
+  EXPECT_EQ(QtConnectivitySource::resultFrom(R::Online, M::Unknown), Result::other);
+
+  // Whatever this machine offers, a check answers at once; without a backend it answers "unknown".
+  QtConnectivitySource source;
+  const Result result = foundation::runSync(source.checkConnectivity());
+  EXPECT_EQ(result, source.current());
+  if (QNetworkInformation::instance() == nullptr) {
+    EXPECT_EQ(result, Result::unknown);
+  }
+}
+
+}  // namespace
