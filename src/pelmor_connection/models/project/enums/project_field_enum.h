@@ -6,8 +6,8 @@ namespace pelmor_connection {
 
 // The fields of a project. v1 nests the customer and delivery addresses ("postAddress.line1") and reaches an
 // additional address through its list entry ("additionalAddresses.additionalAddress.line1"); v0 is flat
-// ("addressLine1", "additionalAddresses.line1") and has no delivery address. lastChangeDate exists in v0 only,
-// lastChangeDateTime and isAvailableForTimeTrackingLogging in v1 only.
+// ("addressLine1", "additionalAddresses.line1") and has no delivery address. lastChangeDate exists in v0
+// only, lastChangeDateTime and isAvailableForTimeTrackingLogging in v1 only.
 enum class ProjectField {
   key,
   projectType,

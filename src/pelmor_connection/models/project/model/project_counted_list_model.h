@@ -16,8 +16,7 @@ class ProjectCountedListModel {
     static constexpr std::string_view className = "ProjectCountedListModel";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::required("projects", &Fields::projects),
-                        fm::required("count", &Fields::count),
+      return std::tuple{fm::required("projects", &Fields::projects), fm::required("count", &Fields::count),
                         fm::required("totalCount", &Fields::totalCount)};
     }
   };

@@ -42,32 +42,33 @@ class ProjectModel {
     static constexpr std::string_view className = "ProjectModel";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("key", &Fields::key),
-                        fm::optional("status", &Fields::status),
-                        fm::optional("startDate", &Fields::startDate),
-                        fm::optional("description", &Fields::description),
-                        fm::optional("keyword", &Fields::keyword),
-                        fm::optional("regard", &Fields::regard),
-                        fm::optional("mainProject", &Fields::mainProject),
-                        fm::required("postAddress", &Fields::postAddress),
-                        fm::optional("deliveryAddress", &Fields::deliveryAddress),
-                        fm::optional("currency", &Fields::currency),
-                        fm::optional("note", &Fields::note),
-                        fm::optional("lastChangeDateTime", &Fields::lastChangeDateTime),
-                        fm::optional("totalTimeOffered", &Fields::totalTimeOffered),
-                        fm::optional("laborCostOffered", &Fields::laborCostOffered),
-                        fm::optional("purchasingMaterialsCostOffered", &Fields::purchasingMaterialsCostOffered),
-                        fm::optional("equipmentCostOffered", &Fields::equipmentCostOffered),
-                        fm::optional("externalServicesCostOffered", &Fields::externalServicesCostOffered),
-                        fm::optional("totalCostOffered", &Fields::totalCostOffered),
-                        fm::optional("totalTimeOfRealization", &Fields::totalTimeOfRealization),
-                        fm::optional("laborCostOfRealization", &Fields::laborCostOfRealization),
-                        fm::optional("purchasingMaterialsCostOfRealization", &Fields::purchasingMaterialsCostOfRealization),
-                        fm::optional("equipmentCostOfRealization", &Fields::equipmentCostOfRealization),
-                        fm::optional("externalServicesCostOfRealization", &Fields::externalServicesCostOfRealization),
-                        fm::optional("totalCostOfRealization", &Fields::totalCostOfRealization),
-                        fm::optional("evaluationLastUpdateDate", &Fields::evaluationLastUpdateDate),
-                        fm::required("additionalAddresses", &Fields::additionalAddresses)};
+      return std::tuple{
+          fm::optional("key", &Fields::key),
+          fm::optional("status", &Fields::status),
+          fm::optional("startDate", &Fields::startDate),
+          fm::optional("description", &Fields::description),
+          fm::optional("keyword", &Fields::keyword),
+          fm::optional("regard", &Fields::regard),
+          fm::optional("mainProject", &Fields::mainProject),
+          fm::required("postAddress", &Fields::postAddress),
+          fm::optional("deliveryAddress", &Fields::deliveryAddress),
+          fm::optional("currency", &Fields::currency),
+          fm::optional("note", &Fields::note),
+          fm::optional("lastChangeDateTime", &Fields::lastChangeDateTime),
+          fm::optional("totalTimeOffered", &Fields::totalTimeOffered),
+          fm::optional("laborCostOffered", &Fields::laborCostOffered),
+          fm::optional("purchasingMaterialsCostOffered", &Fields::purchasingMaterialsCostOffered),
+          fm::optional("equipmentCostOffered", &Fields::equipmentCostOffered),
+          fm::optional("externalServicesCostOffered", &Fields::externalServicesCostOffered),
+          fm::optional("totalCostOffered", &Fields::totalCostOffered),
+          fm::optional("totalTimeOfRealization", &Fields::totalTimeOfRealization),
+          fm::optional("laborCostOfRealization", &Fields::laborCostOfRealization),
+          fm::optional("purchasingMaterialsCostOfRealization", &Fields::purchasingMaterialsCostOfRealization),
+          fm::optional("equipmentCostOfRealization", &Fields::equipmentCostOfRealization),
+          fm::optional("externalServicesCostOfRealization", &Fields::externalServicesCostOfRealization),
+          fm::optional("totalCostOfRealization", &Fields::totalCostOfRealization),
+          fm::optional("evaluationLastUpdateDate", &Fields::evaluationLastUpdateDate),
+          fm::required("additionalAddresses", &Fields::additionalAddresses)};
     }
   };
 
@@ -81,24 +82,40 @@ class ProjectModel {
   const std::optional<std::string>& regard() const { return _fields.regard; }
   const std::optional<std::string>& mainProject() const { return _fields.mainProject; }
   const ProjectModelPostAddress& postAddress() const { return *_fields.postAddress; }
-  const std::optional<ProjectModelDeliveryAddress>& deliveryAddress() const { return _fields.deliveryAddress; }
+  const std::optional<ProjectModelDeliveryAddress>& deliveryAddress() const {
+    return _fields.deliveryAddress;
+  }
   const std::optional<std::string>& currency() const { return _fields.currency; }
   const std::optional<std::string>& note() const { return _fields.note; }
   const std::optional<foundation::DateTime>& lastChangeDateTime() const { return _fields.lastChangeDateTime; }
   const std::optional<double>& totalTimeOffered() const { return _fields.totalTimeOffered; }
   const std::optional<double>& laborCostOffered() const { return _fields.laborCostOffered; }
-  const std::optional<double>& purchasingMaterialsCostOffered() const { return _fields.purchasingMaterialsCostOffered; }
+  const std::optional<double>& purchasingMaterialsCostOffered() const {
+    return _fields.purchasingMaterialsCostOffered;
+  }
   const std::optional<double>& equipmentCostOffered() const { return _fields.equipmentCostOffered; }
-  const std::optional<double>& externalServicesCostOffered() const { return _fields.externalServicesCostOffered; }
+  const std::optional<double>& externalServicesCostOffered() const {
+    return _fields.externalServicesCostOffered;
+  }
   const std::optional<double>& totalCostOffered() const { return _fields.totalCostOffered; }
   const std::optional<double>& totalTimeOfRealization() const { return _fields.totalTimeOfRealization; }
   const std::optional<double>& laborCostOfRealization() const { return _fields.laborCostOfRealization; }
-  const std::optional<double>& purchasingMaterialsCostOfRealization() const { return _fields.purchasingMaterialsCostOfRealization; }
-  const std::optional<double>& equipmentCostOfRealization() const { return _fields.equipmentCostOfRealization; }
-  const std::optional<double>& externalServicesCostOfRealization() const { return _fields.externalServicesCostOfRealization; }
+  const std::optional<double>& purchasingMaterialsCostOfRealization() const {
+    return _fields.purchasingMaterialsCostOfRealization;
+  }
+  const std::optional<double>& equipmentCostOfRealization() const {
+    return _fields.equipmentCostOfRealization;
+  }
+  const std::optional<double>& externalServicesCostOfRealization() const {
+    return _fields.externalServicesCostOfRealization;
+  }
   const std::optional<double>& totalCostOfRealization() const { return _fields.totalCostOfRealization; }
-  const std::optional<foundation::DateTime>& evaluationLastUpdateDate() const { return _fields.evaluationLastUpdateDate; }
-  const std::vector<AdditionalAddressModelIndexed>& additionalAddresses() const { return *_fields.additionalAddresses; }
+  const std::optional<foundation::DateTime>& evaluationLastUpdateDate() const {
+    return _fields.evaluationLastUpdateDate;
+  }
+  const std::vector<AdditionalAddressModelIndexed>& additionalAddresses() const {
+    return *_fields.additionalAddresses;
+  }
 
   WD_APP_RECORD_OPERATIONS(ProjectModel)
 

@@ -43,7 +43,8 @@ std::vector<AdditionalAddressModelIndexed> ExtendedApiV0Model::getAppAdditionalA
   return entries;
 }
 
-ProjectModelPostAddress ExtendedApiV0Model::toAppProjectPostAddressModel(const wd_api_v0::ProjectModel& source) {
+ProjectModelPostAddress ExtendedApiV0Model::toAppProjectPostAddressModel(
+    const wd_api_v0::ProjectModel& source) {
   return ProjectModelPostAddress({.addressName = source.addressName,
                                   .addressLine1 = source.addressLine1,
                                   .addressStreet = source.addressStreet,

@@ -14,7 +14,8 @@ namespace ExtendedApiV0Model {
 // delivery address, so it stays null; the numbers become reals and the "Delivered" values the realised ones.
 ProjectModel toAppModel(const wd_api_v0::ProjectModel& source);
 // One entry per additional address, in order, each without index.
-std::vector<AdditionalAddressModelIndexed> getAppAdditionalAddressesList(const wd_api_v0::ProjectModel& source);
+std::vector<AdditionalAddressModelIndexed> getAppAdditionalAddressesList(
+    const wd_api_v0::ProjectModel& source);
 // The flat customer members; v0 has no contact name, phone or mobile phone for it.
 ProjectModelPostAddress toAppProjectPostAddressModel(const wd_api_v0::ProjectModel& source);
 // An additional address without index; its key comes from name.

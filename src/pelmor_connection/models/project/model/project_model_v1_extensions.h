@@ -13,7 +13,8 @@ namespace ExtendedApiV1Model {
 // always given, with null fields where v1 has none; isAvailableForTimeTrackingLogging is not carried over.
 ProjectModel toAppModel(const wd_api_v1::ProjectModel& source);
 // One entry per additional address, in order, each with the server's index.
-std::vector<AdditionalAddressModelIndexed> getAppAdditionalAddressesList(const wd_api_v1::ProjectModel& source);
+std::vector<AdditionalAddressModelIndexed> getAppAdditionalAddressesList(
+    const wd_api_v1::ProjectModel& source);
 }  // namespace ExtendedApiV1Model
 
 }  // namespace pelmor_connection
