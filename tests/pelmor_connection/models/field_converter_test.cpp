@@ -16,6 +16,8 @@
 #include "pelmor_connection/models/employee/enums/employee_field_enum.h"
 #include "pelmor_connection/models/item/enums/item_field_enum.h"
 #include "pelmor_connection/models/model_enum.h"
+#include "pelmor_connection/models/project/enums/project_field_enum.h"
+#include "pelmor_connection/models/serviced_object/enums/serviced_object_field_enum.h"
 #include "wd_api_v0/open_api_definitions.h"
 #include "wd_api_v1/open_api_definitions.h"
 
@@ -110,6 +112,10 @@ TEST(FieldConverter, MapsHoldTheirEntriesOnceAndBuildOnce) {
        8},
       {"address", AddressFieldConverter::_apiV1enumsMap().size(),
        AddressFieldConverter::_apiV0enumsMap().size(), 45, 46},
+      {"project", ProjectFieldConverter::_apiV1enumsMap().size(),
+       ProjectFieldConverter::_apiV0enumsMap().size(), 60, 39},
+      {"servicedObject", ServicedObjectFieldConverter::_apiV1enumsMap().size(),
+       ServicedObjectFieldConverter::_apiV0enumsMap().size(), 114, 117},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.v1, c.expectedV1) << c.converter;
@@ -152,6 +158,8 @@ TEST(ModelConverter, SchemaNamesPerVersion) {
   EXPECT_EQ(fieldEnumTable(CompanyField{}).model, Model::company);
   EXPECT_EQ(fieldEnumTable(EmployeeField{}).model, Model::employee);
   EXPECT_EQ(fieldEnumTable(AddressField{}).model, Model::address);
+  EXPECT_EQ(fieldEnumTable(ProjectField{}).model, Model::project);
+  EXPECT_EQ(fieldEnumTable(ServicedObjectField{}).model, Model::servicedObject);
 }
 
 // Walks the resource's schema in both descriptions: every leaf path has a value, and the values found are
@@ -177,12 +185,14 @@ void expectSchemasCovered(Model model) {
   };
   for (const auto& version : versions) {
     std::set<E> found;
-    for (const auto& leaf : foundation::walkSchema(version.definitions, version.schema, version.refPrefix)) {
+    const auto leaves = foundation::walkSchema(version.definitions, version.schema, version.refPrefix);
+    for (const auto& leaf : leaves) {
       auto field = version.lookUp(leaf.path);
       EXPECT_TRUE(field) << version.name << ": no value for " << leaf.path;
       if (field) found.insert(*field);
     }
     EXPECT_EQ(found.size(), version.entries) << version.name;
+    EXPECT_EQ(leaves.size(), version.entries) << version.name;
   }
 }
 
@@ -192,6 +202,8 @@ TEST(FieldConverter, PathMapsCoverExactlyTheLeavesOfTheirSchemas) {
   expectSchemasCovered<ItemFieldConverter, ItemField>(Model::item);
   expectSchemasCovered<AttachmentFieldConverter, AttachmentField>(Model::attachment);
   expectSchemasCovered<AddressFieldConverter, AddressField>(Model::address);
+  expectSchemasCovered<ProjectFieldConverter, ProjectField>(Model::project);
+  expectSchemasCovered<ServicedObjectFieldConverter, ServicedObjectField>(Model::servicedObject);
 }
 
 }  // namespace

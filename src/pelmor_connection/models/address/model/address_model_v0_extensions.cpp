@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "pelmor_connection/models/v0_number.h"
+
 namespace pelmor_connection {
 
 namespace {
-
-std::optional<double> addressV0Real(const std::optional<foundation::ParsedNumber>& number) {
-  if (!number) return std::nullopt;
-  return number->toDouble();
-}
 
 // v0 names the three description lines addressLine1 to addressLine3.
 AddressModelPostAddressIndexed addressV0PostAddressToAppModel(const wd_api_v0::PostAddressesModel& source) {
@@ -69,8 +66,8 @@ AddressModel ExtendedApiV0Model::toAppModel(const wd_api_v0::AddressModel& sourc
                        .clientNumber = source.clientNumber,
                        .infoForDocument = source.infoForBooking,
                        .paymentDays = source.paymentDays,
-                       .discount = addressV0Real(source.discount),
-                       .quickPaymentDiscount = addressV0Real(source.quickPaymentDiscount),
+                       .discount = realFromV0Number(source.discount),
+                       .quickPaymentDiscount = realFromV0Number(source.quickPaymentDiscount),
                        .quickPaymentDays = source.quickPaymentDays,
                        .lastChangeDateTime = source.lastChangeDate});
 }

@@ -3,16 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "pelmor_connection/models/v0_number.h"
+
 namespace pelmor_connection {
-
-namespace {
-
-std::optional<double> documentV0Real(const std::optional<foundation::ParsedNumber>& number) {
-  if (!number) return std::nullopt;
-  return number->toDouble();
-}
-
-}  // namespace
 
 DocumentModel ParseFromV0::toAppModel(const wd_api_v0::DocumentModel& source) {
   return DocumentModel(
@@ -41,7 +34,7 @@ DocumentModel ParseFromV0::toAppModel(const wd_api_v0::DocumentModel& source) {
                                                         .privatePhone = source.deliveryAddressPrivatePhone}),
        .project = source.project,
        .status = source.status,
-       .totalValue = documentV0Real(source.total),
+       .totalValue = realFromV0Number(source.total),
        .currency = source.currency,
        .register_ = source.register_,
        .editor = source.editor,
@@ -52,15 +45,15 @@ DocumentModel ParseFromV0::toAppModel(const wd_api_v0::DocumentModel& source) {
        .lastChangeDateTime = source.lastChangeDate,
        .note = source.note,
        .paymentDate = source.paymentDate,
-       .alreadyPaid = documentV0Real(source.alreadyPaid),
+       .alreadyPaid = realFromV0Number(source.alreadyPaid),
        .quickPaymentDate = source.discountDate,
-       .quickPaymentDiscount = documentV0Real(source.discountRate),
-       .usedQuickPaymentValue = documentV0Real(source.discountValue),
+       .quickPaymentDiscount = realFromV0Number(source.discountRate),
+       .usedQuickPaymentValue = realFromV0Number(source.discountValue),
        .serviceObject = source.serviceObject,
        .serviceDate = source.serviceDate,
-       .serviceTime = documentV0Real(source.serviceTime),
+       .serviceTime = realFromV0Number(source.serviceTime),
        .serviceDateTime = source.serviceDateTime,
-       .serviceDuration = documentV0Real(source.serviceDuration),
+       .serviceDuration = realFromV0Number(source.serviceDuration),
        .serviceInfo = source.serviceInfo,
        .serviceAppointmentName = source.serviceTerminName,
        .workOrderState = WorkOrderStateConverter::getWorkOrderStateFromInt(source.externalState),
