@@ -22,6 +22,8 @@ template <std::derived_from<QueryParamBase> Param, std::derived_from<ApiExceptio
 class ApiClientOf : public HttpTransport {
  public:
   using Authentication = AuthenticationOf<Param>;
+  using QueryParamType = Param;
+  using ExceptionType = Exception;
 
   // Starts with one scheme, "oAuth2", a bearer token that is still empty.
   ApiClientOf(std::string basePath, LoggingCategory logging)

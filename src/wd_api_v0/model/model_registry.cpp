@@ -8,6 +8,7 @@ void registerAllModels(TypeRegistry& registry) {
   registerDocumentModels(registry);
   registerFirmEmployeeAndAuthorizationModels(registry);
   registerAddressAndProjectModels(registry);
+  registerWorkOrderFormModels(registry);
 }
 
 }  // namespace wd_api_v0

@@ -10,5 +10,6 @@ void registerAllModels(TypeRegistry& registry);
 void registerDocumentModels(TypeRegistry& registry);
 void registerFirmEmployeeAndAuthorizationModels(TypeRegistry& registry);
 void registerAddressAndProjectModels(TypeRegistry& registry);
+void registerWorkOrderFormModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v0

@@ -1,50 +1,37 @@
 #pragma once
-// The request and result steps that every endpoint operation shares.
+// The request and result steps that every endpoint operation shares: the shared steps of foundation/rest
+// over the v1 client.
 
 #include <any>
-#include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include <QCoroTask>
 
 #include "foundation/http_response.h"
 #include "foundation/model_fields.h"
+#include "foundation/rest/endpoint_support.h"
 #include "wd_api_v1/api_client.h"
 #include "wd_api_v1/api_helper.h"
 
 namespace wd_api_v1 {
 
+using Endpoints = foundation::rest::EndpointSupport<ApiClient>;
+
 // The client an endpoint object holds; an argument error when there is none.
-std::shared_ptr<ApiClient> requireClient(std::shared_ptr<ApiClient> client);
-
-// URI-component encoding of one path parameter. A value that is a dot segment ("." or "..") is escaped as
-// "%2E", so it can never step to another resource.
-std::string encodePathParameter(std::string_view value);
-
-// The path template with every "{name}" replaced by its encoded argument, the arguments in the order given.
-std::string expandPath(std::string pathTemplate,
-                       std::initializer_list<std::pair<std::string_view, std::string_view>> arguments = {});
-
-// Appends what _queryParams gives for one argument.
-template <class T>
-void appendQueryParams(std::vector<QueryParam>& params, std::string_view collectionFormat,
-                       const std::string& name, const T& value) {
-  std::vector<QueryParam> added = _queryParams(collectionFormat, name, value);
-  params.insert(params.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+inline std::shared_ptr<ApiClient> requireClient(std::shared_ptr<ApiClient> client) {
+  return Endpoints::requireClient(std::move(client));
 }
 
-// An absent optional argument sends nothing; a present one, even an empty collection, is sent.
-template <class T>
-void appendQueryParams(std::vector<QueryParam>& params, std::string_view collectionFormat,
-                       const std::string& name, const std::optional<T>& value) {
-  if (value) appendQueryParams(params, collectionFormat, name, *value);
-}
+// encodePathParameter: URI-component encoding of one path parameter, dot segments escaped as "%2E".
+// expandPath: the path template with every "{name}" replaced by its encoded argument.
+// appendQueryParams: appends what _queryParams gives for one argument; an absent optional sends nothing.
+using foundation::rest::appendQueryParams;
+using foundation::rest::encodePathParameter;
+using foundation::rest::expandPath;
+using foundation::rest::throwResultTypeError;
 
 // What one operation sends. Header and form maps are always fresh and empty; a body goes as
 // "application/json"; an authenticated operation names the "oAuth2" scheme twice.
@@ -63,28 +50,24 @@ QCoro::Task<foundation::HttpResponse> invokeEndpoint(std::shared_ptr<ApiClient> 
 // The result step up to decoding: ApiException for a status of 400 or more (the body text as its message),
 // nothing for status 204 or an empty body, otherwise the value the client decodes under typeName (which
 // may itself be empty).
-QCoro::Task<std::optional<std::any>> endpointResult(std::shared_ptr<ApiClient> client,
-                                                    QCoro::Task<foundation::HttpResponse> request,
-                                                    std::string typeName);
-
-// A TypeError for a decoded value that is not of the result type ("Null" when nothing was decoded).
-[[noreturn]] void throwResultTypeError(const std::any& value, std::string_view typeName);
+inline QCoro::Task<std::optional<std::any>> endpointResult(std::shared_ptr<ApiClient> client,
+                                                           QCoro::Task<foundation::HttpResponse> request,
+                                                           std::string typeName) {
+  return Endpoints::result(std::move(client), std::move(request), std::move(typeName));
+}
 
 // A model result: nothing, or the decoded model; a TypeError when the answer decodes to anything else.
 template <foundation::model::Model M>
 QCoro::Task<std::optional<M>> modelResult(std::shared_ptr<ApiClient> client,
                                           QCoro::Task<foundation::HttpResponse> request) {
-  std::optional<std::any> decoded =
-      co_await endpointResult(std::move(client), std::move(request), std::string(M::className));
-  if (!decoded) co_return std::nullopt;
-  M* model = std::any_cast<M>(&*decoded);
-  if (!model) throwResultTypeError(*decoded, M::className);
-  co_return std::move(*model);
+  return Endpoints::modelResult<M>(std::move(client), std::move(request));
 }
 
 // An "Object" result: an empty value for nothing, otherwise the decoded value unchanged (the body text when
 // the client reads "Object" as "String"); a TypeError when the answer decodes to nothing.
-QCoro::Task<std::any> objectResult(std::shared_ptr<ApiClient> client,
-                                   QCoro::Task<foundation::HttpResponse> request);
+inline QCoro::Task<std::any> objectResult(std::shared_ptr<ApiClient> client,
+                                          QCoro::Task<foundation::HttpResponse> request) {
+  return Endpoints::objectResult(std::move(client), std::move(request));
+}
 
 }  // namespace wd_api_v1

@@ -1,0 +1,9 @@
+#include "wd_api_v0/model/get_document_form_model.h"
+
+#include "wd_api_v0/model_rules.h"
+
+namespace wd_api_v0 {
+
+WD_V0_MODEL(GetDocumentFormModel)
+
+}  // namespace wd_api_v0
