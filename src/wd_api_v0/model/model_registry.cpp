@@ -8,6 +8,9 @@ void registerAllModels(TypeRegistry& registry) {
   registerDocumentModels(registry);
   registerFirmEmployeeAndAuthorizationModels(registry);
   registerAddressAndProjectModels(registry);
+  registerArticleReportAndConfigurationModels(registry);
+  registerServicedObjectModels(registry);
+  registerSearchModels(registry);
 }
 
 }  // namespace wd_api_v0

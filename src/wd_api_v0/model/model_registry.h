@@ -10,5 +10,8 @@ void registerAllModels(TypeRegistry& registry);
 void registerDocumentModels(TypeRegistry& registry);
 void registerFirmEmployeeAndAuthorizationModels(TypeRegistry& registry);
 void registerAddressAndProjectModels(TypeRegistry& registry);
+void registerArticleReportAndConfigurationModels(TypeRegistry& registry);
+void registerServicedObjectModels(TypeRegistry& registry);
+void registerSearchModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v0
