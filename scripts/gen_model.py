@@ -4,7 +4,8 @@
 Usage: gen_model.py SPEC.py  (SPEC defines PACKAGE, NAMESPACE, RULES_HEADER, RULES_MACRO, MODELS, ENUMS)
 
 MODELS: list of dicts {"name": "TokensModel", "fields": [(key, type, presence[, extra])], "file": optional}
-  type: text | int | number | bool | datetime | date | model:X | list:X | list:text | enum:E
+  type: text | int | number | parsednumber | bool | datetime | date | model:X | list:X | list:text | enum:E
+        (parsednumber: foundation::ParsedNumber, a number as read, for the v0 models)
   presence: required | optional | list | default:<C++ literal>
   extra: "secret"
   optional "custom_list": True  -> listFromJson is written by hand (macro WD_MODEL_DEFINE_WITH_LIST)
@@ -53,6 +54,7 @@ def cpp_type(t):
     if t == 'text': return 'std::string'
     if t == 'int': return 'int64_t'
     if t == 'number': return 'double'
+    if t == 'parsednumber': return 'foundation::ParsedNumber'
     if t == 'bool': return 'bool'
     if t in ('datetime', 'date'): return 'foundation::DateTime'
     if t.startswith('model:'): return t[6:]
@@ -109,6 +111,8 @@ def main():
                         includes.add(file_of.get(d, snake(d)))
         h = ['#pragma once', '', '#include <cstdint>', '#include <optional>', '#include <string>', '#include <vector>', '',
              '#include "foundation/date_time.h"', '#include "foundation/json_value.h"', '#include "foundation/model_fields.h"']
+        if any(fld[1] == 'parsednumber' for m in content['models'] for fld in m['fields']):
+            h.append('#include "foundation/parsed_number.h"')
         for inc in sorted(includes):
             h.append('#include "%s/%s/%s.h"' % (pkg, root, inc))
         h += ['', 'namespace %s {' % ns, '']

@@ -9,6 +9,9 @@ void registerAllModels(TypeRegistry& registry) {
   registerFirmEmployeeAndAuthorizationModels(registry);
   registerAddressAndProjectModels(registry);
   registerWorkOrderFormModels(registry);
+  registerArticleReportAndConfigurationModels(registry);
+  registerServicedObjectModels(registry);
+  registerSearchModels(registry);
 }
 
 }  // namespace wd_api_v0

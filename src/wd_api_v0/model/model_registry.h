@@ -11,5 +11,8 @@ void registerDocumentModels(TypeRegistry& registry);
 void registerFirmEmployeeAndAuthorizationModels(TypeRegistry& registry);
 void registerAddressAndProjectModels(TypeRegistry& registry);
 void registerWorkOrderFormModels(TypeRegistry& registry);
+void registerArticleReportAndConfigurationModels(TypeRegistry& registry);
+void registerServicedObjectModels(TypeRegistry& registry);
+void registerSearchModels(TypeRegistry& registry);
 
 }  // namespace wd_api_v0

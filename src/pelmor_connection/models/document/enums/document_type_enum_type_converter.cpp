@@ -1,7 +1,10 @@
 #include "pelmor_connection/models/document/enums/document_type_enum_type_converter.h"
 
 #include <array>
+#include <string>
 #include <utility>
+
+#include "foundation/errors.h"
 
 namespace pelmor_connection {
 
@@ -25,5 +28,16 @@ std::string DocumentTypeConverter::getString(DocumentType type) {
 }
 
 std::optional<std::string> DocumentTypeConverter::getSetString() { return std::nullopt; }
+
+DocumentType DocumentRecordTypeDBConverter::fromSql(std::string_view stored) const {
+  if (stored.empty() || stored == "null") {
+    throw foundation::FormatException("document_type column: no document type stored", std::string(stored));
+  }
+  const auto type = DocumentTypeConverter::getDocumentType(stored);
+  if (!type) {
+    throw foundation::FormatException("document_type column: unknown document type", std::string(stored));
+  }
+  return *type;
+}
 
 }  // namespace pelmor_connection

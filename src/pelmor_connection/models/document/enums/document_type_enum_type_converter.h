@@ -41,4 +41,11 @@ class DocumentTypeConverter {
   static std::optional<std::string> getSetString();
 };
 
+// Column "document_type" of the offline documents table: a v0 code letter or a type name, never SQL NULL.
+class DocumentRecordTypeDBConverter {
+ public:
+  // Throws FormatException for the text "null", the empty text and any text that gives no type.
+  DocumentType fromSql(std::string_view stored) const;
+};
+
 }  // namespace pelmor_connection

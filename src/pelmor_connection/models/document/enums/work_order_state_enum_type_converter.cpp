@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "pelmor_connection/models/offline_column.h"
+
 namespace pelmor_connection {
 
 std::optional<WorkOrderState> WorkOrderStateConverter::getWorkOrderStateFromString(
@@ -18,6 +20,11 @@ std::optional<WorkOrderState> WorkOrderStateConverter::getWorkOrderStateFromInt(
                                              E::ready,       E::rejected, E::imported};
   if (!number || *number < 0 || *number >= static_cast<int64_t>(byNumber.size())) return std::nullopt;
   return byNumber[static_cast<std::size_t>(*number)];
+}
+
+std::optional<WorkOrderState> WorkOrderStateDBConverter::fromSql(
+    std::optional<std::string_view> stored) const {
+  return WorkOrderStateConverter::getWorkOrderStateFromString(offlineColumnText(stored));
 }
 
 }  // namespace pelmor_connection

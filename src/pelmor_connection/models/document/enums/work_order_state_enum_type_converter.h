@@ -31,4 +31,11 @@ class WorkOrderStateConverter {
   static std::optional<WorkOrderState> getWorkOrderStateFromInt(std::optional<int64_t> number);
 };
 
+// Column "work_order_state" of the offline documents table: a state name, the text "null" or SQL NULL.
+class WorkOrderStateDBConverter {
+ public:
+  // Nothing for SQL NULL (nothing), the text "null" and any text that names no state; never throws.
+  std::optional<WorkOrderState> fromSql(std::optional<std::string_view> stored) const;
+};
+
 }  // namespace pelmor_connection

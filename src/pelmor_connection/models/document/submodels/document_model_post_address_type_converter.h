@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "pelmor_connection/models/document/submodels/document_model_post_address.h"
+
+namespace pelmor_connection {
+
+// Column "post_address" of the offline documents table: the JSON text of a DocumentModelPostAddress, the text
+// "null" or SQL NULL.
+class DocumentModelPostAddressConverter {
+ public:
+  // Nothing for SQL NULL (nothing) and the text "null". Throws FormatException for text that is no JSON,
+  // TypeError for JSON of another shape, and what the record reader throws for members it rejects.
+  std::optional<DocumentModelPostAddress> fromSql(std::optional<std::string_view> stored) const;
+};
+
+}  // namespace pelmor_connection
