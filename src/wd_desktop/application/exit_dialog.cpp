@@ -27,7 +27,6 @@ class ExitDialogView : public QDialog {
   ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
     setObjectName(QStringLiteral("exitDialog"));
     setProperty(vidarivoz::NavigatorKey::routeNameProperty, QLatin1String(ExitDialog::routeName));
-    setAttribute(Qt::WA_DeleteOnClose);
     const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
     const QString title = vidarivoz::qTranslated("!!!5QXV Do you really want to quit?");
     setWindowTitle(title);
@@ -110,12 +109,14 @@ QCoro::Task<std::optional<bool>> ExitDialog::showExitDialog(std::shared_ptr<foun
   auto* dialog = new ExitDialogView(context, std::move(clock));
   auto answer = std::make_shared<std::optional<bool>>();
   QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer] { *answer = dialog->answer(); });
-  const QPointer<ExitDialogView> guard(dialog);
   dialog->show();
   if (context != nullptr) {
     dialog->move(context->mapToGlobal(context->rect().center()) - dialog->rect().center());
   }
+  // Resumed through a queued call: the dialog must still exist then, so it goes only afterwards.
+  const QPointer<ExitDialogView> guard(dialog);
   co_await qCoro(dialog, &QDialog::finished);
+  if (guard) guard->deleteLater();
   co_return *answer;
 }
 
