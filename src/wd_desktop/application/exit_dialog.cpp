@@ -1,0 +1,128 @@
+#include "wd_desktop/application/exit_dialog.h"
+
+#include <QApplication>
+#include <QCoroSignal>
+#include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "vidarivoz/global_navigator.h"
+#include "vidarivoz/theme/theme_manager.h"
+#include "vidarivoz/translations/translator.h"
+#include "wd_desktop/widgets/anti_spam_button.h"
+#include "wd_desktop/win32/exe_opener.h"
+
+namespace wd_desktop {
+
+namespace {
+
+// Not modal in Qt's sense: a modal dialog never sees the clicks outside it. The dialog itself holds
+// back input meant for other windows and takes a press outside as a dismissal.
+class ExitDialogView : public QDialog {
+ public:
+  ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
+    setObjectName(QStringLiteral("exitDialog"));
+    setProperty(vidarivoz::NavigatorKey::routeNameProperty, QLatin1String(ExitDialog::routeName));
+    const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+    const QString title = vidarivoz::qTranslated("!!!5QXV Do you really want to quit?");
+    setWindowTitle(title);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->setSpacing(16);
+    auto* header = new QLabel(title, this);
+    header->setObjectName(QStringLiteral("exitDialogTitle"));
+    header->setFont(theme.textTheme.titleMedium);
+    column->addWidget(header);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    auto* yes = new AntiSpamButton([this] { _onYes(); }, vidarivoz::qTranslated("Yes"), this, std::move(clock));
+    yes->setObjectName(QStringLiteral("exitYesButton"));
+    auto* no = new QPushButton(vidarivoz::qTranslated("No"), this);
+    no->setObjectName(QStringLiteral("exitNoButton"));
+    connect(no, &QPushButton::clicked, this, [this] { finishWith(false); });
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    column->addLayout(buttons);
+
+    qApp->installEventFilter(this);
+  }
+
+  ~ExitDialogView() override {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+  }
+
+  const std::optional<bool>& answer() const { return _answer; }
+
+  void finishWith(std::optional<bool> answer) {
+    _answer = answer;
+    if (answer) {
+      done(*answer ? Accepted : Rejected);
+    } else {
+      reject();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isVisible() || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() == this) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        finishWith(std::nullopt);  // a click outside dismisses the dialog
+        return true;
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return QDialog::eventFilter(watched, event);
+    }
+  }
+
+ private:
+  void _onYes() {
+    // Looked up anew on each press.
+    if (ExeOpener::getKroHandle() != 0) {
+      ExeOpener::closeKro();  // the dialog stays; the watchdog ends the program once the host has gone
+      return;
+    }
+    finishWith(true);
+  }
+
+  std::optional<bool> _answer;
+};
+
+}  // namespace
+
+QCoro::Task<std::optional<bool>> ExitDialog::showExitDialog(std::shared_ptr<foundation::Clock> clock) {
+  QWidget* context = vidarivoz::globalNavigatorKey().currentContext();
+  auto* dialog = new ExitDialogView(context, std::move(clock));
+  auto answer = std::make_shared<std::optional<bool>>();
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer] { *answer = dialog->answer(); });
+  dialog->show();
+  if (context != nullptr) {
+    dialog->move(context->mapToGlobal(context->rect().center()) - dialog->rect().center());
+  }
+  // Resumed through a queued call: the dialog must still exist then, so it goes only afterwards.
+  const QPointer<ExitDialogView> guard(dialog);
+  co_await qCoro(dialog, &QDialog::finished);
+  if (guard) guard->deleteLater();
+  co_return *answer;
+}
+
+QCoro::Task<bool> ExitDialog::windowCloseHandler(std::shared_ptr<foundation::Clock> clock) {
+  const std::optional<bool> answer = co_await showExitDialog(std::move(clock));
+  co_return answer.value_or(false);
+}
+
+}  // namespace wd_desktop

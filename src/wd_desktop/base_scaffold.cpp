@@ -1,0 +1,135 @@
+#include "wd_desktop/base_scaffold.h"
+
+#include <exception>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QWindow>
+
+#include "vidarivoz/theme/theme_manager.h"
+#include "wd_desktop/app_router.h"
+#include "wd_desktop/logging.h"
+#include "wd_desktop/my_navigation_rail.h"
+#include "wd_desktop/title_widget.h"
+#include "wd_desktop/window_buttons.h"
+
+namespace wd_desktop {
+
+namespace {
+
+constexpr int border = 1;
+
+}  // namespace
+
+BaseScaffold::BaseScaffold(BaseScaffoldOptions options, QWidget* parent)
+    : QWidget(parent), _options(std::move(options)) {
+  setObjectName(QStringLiteral("baseScaffold"));
+  setFocusPolicy(Qt::StrongFocus);
+  const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+
+  // Bottom to top: header band, header row and body, rail, window buttons, title; the move strip is the
+  // frame itself under them all, reached by the presses that no control takes.
+  if (_options.showHeaderBar) {
+    _headerBand = new QWidget(this);
+    _headerBand->setObjectName(QStringLiteral("headerBand"));
+    QPalette band = _headerBand->palette();
+    band.setColor(QPalette::Window, theme.primaryColor);
+    _headerBand->setPalette(band);
+    _headerBand->setAutoFillBackground(true);
+  }
+  if (_options.showHeaderBar && _options.headerRow != nullptr) _options.headerRow->setParent(this);
+  if (_options.body != nullptr) _options.body->setParent(this);
+  _rail = new MyNavigationRail(_options.showHomeButton, this);
+  _windowButtons = new WindowButtons(true, this);
+  _title = new TitleWidget(_options.title, this);
+
+  for (const auto& [keys, intent] : _options.shortcuts) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    const QString name = intent;
+    connect(shortcut, &QShortcut::activated, this, [this, name] {
+      const auto action = _options.actions.find(name);
+      if (action == _options.actions.end() || !action->second) return;
+      try {
+        action->second();
+      } catch (const std::exception& error) {
+        qCWarning(lcWdDesktop) << "shortcut action failed:" << error.what();
+      }
+    });
+  }
+  _layoutLayers();
+}
+
+bool BaseScaffold::_shouldShowMaximizeButton() const {
+  return routeNameOf(this) != QLatin1String(AppRouter::loginRouteName);
+}
+
+QRect BaseScaffold::moveStripRect() const {
+  const int left = border + MyNavigationRail::railWidth;
+  return {left, border, width() - border - left, stripHeight};
+}
+
+void BaseScaffold::paintEvent(QPaintEvent*) {
+  const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+  QPainter painter(this);
+  painter.fillRect(rect(), theme.scaffoldBackgroundColor);
+  painter.setPen(QPen(theme.primaryColor, border));
+  painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void BaseScaffold::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  _layoutLayers();
+}
+
+void BaseScaffold::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The route is known once the page is in the router.
+  _windowButtons->setShowMaximizeButton(_shouldShowMaximizeButton());
+  // The shortcuts work without a click.
+  setFocus(Qt::OtherFocusReason);
+}
+
+void BaseScaffold::_layoutLayers() {
+  const QRect inner = rect().adjusted(border, border, -border, -border);
+  const int rail = MyNavigationRail::railWidth;
+  int top = inner.top();
+  if (_options.showHeaderBar) {
+    const int bandLeft = _options.headerRow != nullptr ? inner.left() : inner.left() + rail;
+    _headerBand->setGeometry(bandLeft, inner.top(), inner.right() + 1 - bandLeft, stripHeight);
+    if (_options.headerRow != nullptr) {
+      _options.headerRow->setGeometry(inner.left(), inner.top(), inner.width(), stripHeight);
+    }
+    top += stripHeight;
+  }
+  if (_options.body != nullptr) {
+    _options.body->setGeometry(inner.left() + rail, top, inner.width() - rail, inner.bottom() + 1 - top);
+  }
+  _rail->setGeometry(inner.left(), inner.top(), rail, inner.height());
+  _title->setGeometry(inner.left() + rail, inner.top(), inner.width() - rail, stripHeight);
+  const int buttonsWidth = WindowButtons::fullWidth;
+  _windowButtons->setGeometry(inner.right() + 1 - buttonsWidth, inner.top(), buttonsWidth, stripHeight);
+  _title->raise();
+  _windowButtons->raise();
+}
+
+void BaseScaffold::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && moveStripRect().contains(event->position().toPoint())) {
+    event->accept();
+    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void BaseScaffold::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && moveStripRect().contains(event->position().toPoint())) {
+    event->accept();
+    toggleMaximized(window());
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+}  // namespace wd_desktop

@@ -1,0 +1,307 @@
+// The router, the window frame with its menu, the exit dialog and the host watchdog, drawn offscreen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "foundation/run_sync.h"
+#include "support/fake_clock.h"
+#include "support/stand_in_host.h"
+#include "vidarivoz/global_navigator.h"
+#include "wd_desktop/app_router.h"
+#include "wd_desktop/application/app_close.h"
+#include "wd_desktop/application/app_window.h"
+#include "wd_desktop/application/exit_dialog.h"
+#include "wd_desktop/base_scaffold.h"
+#include "wd_desktop/my_navigation_rail.h"
+#include "wd_desktop/widgets/anti_spam_button.h"
+#include "wd_desktop/win32/exe_opener.h"
+#include "wd_desktop/win32/portable_host_platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using wd_desktop::AppRoute;
+using wd_desktop::AppRouter;
+using wd_desktop::AppWindow;
+using wd_desktop::BaseScaffold;
+using wd_desktop::ExeOpener;
+using wd_desktop::MenuButton;
+using wd_desktop::PageType;
+
+constexpr int kWaitMs = 5000;
+
+// The application's window with the router and two frame pages, as the program builds it.
+class FrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ExeOpener::reset();
+    window = std::make_unique<AppWindow>();
+    window->setCloseHandler([] { return wd_desktop::ExitDialog::windowCloseHandler(); });
+    vidarivoz::globalNavigatorKey().mount(window.get());
+    router = new AppRouter(
+        {.loginPage =
+             [this] {
+               ++loginPagesBuilt;
+               return new BaseScaffold(
+                   {.headerRow = new QLabel(QStringLiteral("Kopfzeile")), .body = new QLabel(), .showHeaderBar = true});
+             },
+         .homePage =
+             [this] {
+               ++homePagesBuilt;
+               return new BaseScaffold({.title = QStringLiteral("Muster GmbH"), .body = new QLabel(),
+                                        .showHomeButton = true});
+             }},
+        nullptr, 0ms);
+    window->setContent(router);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    window.reset();
+    ExeOpener::reset();
+  }
+
+  QWidget* page() const { return router->currentWidget(); }
+  template <class T = QWidget>
+  T* inPage(const char* name) const {
+    return page()->findChild<T*>(QLatin1String(name));
+  }
+  QDialog* exitDialog() const { return window->findChild<QDialog*>(QStringLiteral("exitDialog")); }
+  void clickMenuButton() { QTest::mouseClick(inPage("menuButtonIcon"), Qt::LeftButton); }
+  // QTest hands a widget's mouse events to that widget only: double-clicks the widget under the point.
+  void doubleClickAt(QPoint inWindow) {
+    QWidget* target = window->childAt(inWindow);
+    if (target == nullptr) target = window.get();
+    QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
+  }
+  QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
+
+  std::unique_ptr<AppWindow> window;
+  AppRouter* router = nullptr;
+  int loginPagesBuilt = 0;
+  int homePagesBuilt = 0;
+};
+
+std::vector<std::string> itemKeys(const std::vector<wd_desktop::MenuItem>& items) {
+  std::vector<std::string> keys;
+  for (const auto& item : items) keys.push_back(item.isDivider() ? "-" : item.textKey);
+  return keys;
+}
+
+std::vector<QString> actionNames(QMenu* menu) {
+  std::vector<QString> names;
+  for (QAction* action : menu->actions()) names.push_back(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  return names;
+}
+
+TEST(MenuItems, EachPageHasItsOwnItems) {
+  EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eLogInPage)),
+            (std::vector<std::string>{"help_with_shortcut", "-", "zoom_dialog_settings", "browse_modules"}));
+  const std::vector<std::string> home = {"help_with_shortcut", "zentrale_with_shortcut", "settings_menu_description",
+                                         "-", "mein_PELMOR_dialog", "quit"};
+  EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eHomePage)), home);
+  EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eOtherPage)), home);
+  EXPECT_EQ(wd_desktop::toString(PageType::eLogInPage), "PageType.eLogInPage");
+}
+
+TEST_F(FrameTest, StartsOnTheLoginRouteAndTheHomeButtonRebuildsTheHomePage) {
+  EXPECT_EQ(router->currentRouteName(), QStringLiteral("LoginRoute"));
+  EXPECT_EQ(router->currentPath(), QStringLiteral("/"));
+  EXPECT_EQ(vidarivoz::NavigatorKey::topmostRouteName(window.get()), QStringLiteral("LoginRoute"));
+  EXPECT_EQ(inPage("homeButton"), nullptr) << "the login rail has only the menu button";
+
+  router->replace(AppRoute::homeRoute);
+  EXPECT_EQ(window->property("routeName").toString(), QStringLiteral("HomeRoute"));
+  EXPECT_EQ(router->currentPath(), QStringLiteral("/home-page"));
+  const QPointer<QWidget> firstHome = page();
+  QTest::mouseClick(inPage("homeButton"), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return firstHome.isNull(); }, kWaitMs)) << "the replaced page goes";
+  EXPECT_EQ(homePagesBuilt, 2);
+  EXPECT_EQ(loginPagesBuilt, 1) << "nothing goes back to the login route";
+  EXPECT_EQ(router->count(), 1);
+  EXPECT_EQ(router->currentRouteName(), QStringLiteral("HomeRoute"));
+}
+
+TEST_F(FrameTest, TheMaximiseButtonIsOfferedOnTheHomePageOnly) {
+  EXPECT_FALSE(inPage("maximizeButton")->isVisible());
+  EXPECT_FALSE(inPage("restoreButton")->isVisible());
+  EXPECT_TRUE(inPage("minimizeButton")->isVisible());
+  EXPECT_TRUE(inPage("closeButton")->isVisible());
+
+  router->replace(AppRoute::homeRoute);
+  EXPECT_TRUE(inPage("maximizeButton")->isVisible());
+  QTest::mouseClick(inPage("maximizeButton"), Qt::LeftButton);
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_TRUE(inPage("restoreButton")->isVisible());
+  EXPECT_FALSE(inPage("maximizeButton")->isVisible());
+}
+
+TEST_F(FrameTest, DoubleClickOnTheMoveStripMaximisesAndRestores) {
+  auto* scaffold = qobject_cast<BaseScaffold*>(page());
+  ASSERT_NE(scaffold, nullptr);
+  const QPoint inStrip(scaffold->moveStripRect().center().x() - 100, 10);  // on the title, left of the buttons
+  EXPECT_EQ(window->minimumSize(), QSize(900, 600));
+  doubleClickAt(scaffold->mapTo(window.get(), inStrip));
+  EXPECT_TRUE(window->isMaximized());
+  doubleClickAt(scaffold->mapTo(window.get(), inStrip));
+  EXPECT_FALSE(window->isMaximized());
+  // Below the strip a double click changes nothing.
+  doubleClickAt(QPoint(400, 300));
+  EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(FrameTest, TheLoginMenuOpensTheUnderConstructionDialog) {
+  clickMenuButton();
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_EQ(actionNames(menu()), (std::vector<QString>{"menuItem_help_with_shortcut", "-",
+                                                        "menuItem_zoom_dialog_settings", "menuItem_browse_modules"}));
+  EXPECT_EQ(menu()->size(), QSize(350, 170));
+  menu()->findChild<QAction*>(QStringLiteral("menuItem_browse_modules"))->trigger();
+  QDialog* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (dialog = window->findChild<QDialog*>(QStringLiteral("underConstructionDialog"))) != nullptr; },
+      kWaitMs));
+  EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("underConstructionText"))->text(),
+            QStringLiteral("Diese Funktion ist noch in Arbeit.\nSie kommt mit einer der nächsten Versionen."));
+}
+
+TEST_F(FrameTest, TheHomeMenuQuitsThroughTheExitDialog) {
+  router->replace(AppRoute::homeRoute);
+  clickMenuButton();
+  ASSERT_NE(menu(), nullptr);
+  EXPECT_EQ(actionNames(menu()),
+            (std::vector<QString>{"menuItem_help_with_shortcut", "menuItem_zentrale_with_shortcut",
+                                  "menuItem_settings_menu_description", "-", "menuItem_mein_PELMOR_dialog",
+                                  "menuItem_quit"}));
+  EXPECT_EQ(menu()->size(), QSize(350, 265));
+  menu()->findChild<QAction*>(QStringLiteral("menuItem_quit"))->trigger();
+  ASSERT_NE(exitDialog(), nullptr);
+  EXPECT_TRUE(exitDialog()->isVisible());
+  EXPECT_TRUE(window->isVisible()) << "quit closes nothing by itself";
+}
+
+TEST_F(FrameTest, NoAndAClickOutsideKeepTheWindowOpen) {
+  QTest::mouseClick(inPage("closeButton"), Qt::LeftButton);
+  ASSERT_NE(exitDialog(), nullptr);
+  EXPECT_EQ(exitDialog()->findChild<QLabel*>(QStringLiteral("exitDialogTitle"))->text(),
+            QStringLiteral("Möchten Sie die Anwendung wirklich beenden?"));
+  exitDialog()->findChild<QPushButton*>(QStringLiteral("exitNoButton"))->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return exitDialog() == nullptr; }, kWaitMs));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isAskingToClose());
+
+  window->close();  // asked again
+  ASSERT_NE(exitDialog(), nullptr);
+  QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(450, 300));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return exitDialog() == nullptr; }, kWaitMs));
+  EXPECT_TRUE(window->isVisible());
+  window->close();
+  EXPECT_NE(exitDialog(), nullptr);
+}
+
+TEST_F(FrameTest, YesWithoutAHostWindowClosesTheWindow) {
+  window->close();
+  ASSERT_NE(exitDialog(), nullptr);
+  exitDialog()->findChild<QPushButton*>(QStringLiteral("exitYesButton"))->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs));
+}
+
+TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAfterIt) {
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString record = directory.filePath(QStringLiteral("record.txt"));
+  wd_desktop::PortableHostPlatform::Options options;
+  options.program = QString::fromUtf8(test_support::standInHostPath);
+  options.leadingArguments = {QStringLiteral("--record"), record};
+  ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+  ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+
+  bool ended = false;
+  wd_desktop::WindowHandle handleWhenEnded = -1;
+  wd_desktop::AppClose watchdog({.interval = 50ms, .endProgram = [&] {
+                                   ended = true;
+                                   handleWhenEnded = ExeOpener::getKroHandle();
+                                 }});
+  QTest::qWait(300);
+  EXPECT_FALSE(ended) << "the host is running";
+
+  window->close();
+  ASSERT_NE(exitDialog(), nullptr);
+  exitDialog()->findChild<QPushButton*>(QStringLiteral("exitYesButton"))->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, kWaitMs));
+  EXPECT_EQ(handleWhenEnded, 0);
+  EXPECT_TRUE(window->isVisible()) << "the window is not closed first";
+  ASSERT_NE(exitDialog(), nullptr);
+  EXPECT_TRUE(exitDialog()->isVisible()) << "the dialog stays until the end";
+
+  const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2].text, "ACTIVATE APP ");
+  EXPECT_EQ(messages.back().text, "SB MSG CLOSE KRO@0");
+}
+
+TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
+  ExeOpener::reset();  // no host: no window
+  int ended = 0;
+  wd_desktop::AppClose watchdog({.interval = 200ms, .endProgram = [&] { ++ended; }});
+  QTest::qWait(50);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, kWaitMs));
+  QTest::qWait(450);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST(AppClose, TheDefaultEndRunsAfterEventsPostedBefore) {
+  std::vector<std::string> order;
+  QEventLoop loop;
+  QMetaObject::invokeMethod(&loop, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
+  // In place of the application's loop, a loop of its own: exit() leaves every running loop.
+  wd_desktop::AppClose::endProgram();
+  const int code = loop.exec();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"posted"}));
+}
+
+TEST(AntiSpamButton, FiresOnceInThreeSeconds) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  int pressed = 0;
+  wd_desktop::AntiSpamButton button([&] { ++pressed; }, QStringLiteral("Ja"), nullptr, clock);
+  button.show();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(button.isEnabled());
+  EXPECT_TRUE(button.findChild<QWidget*>(QStringLiteral("antiSpamProgress"))->isVisible());
+  clock->advance(2999ms);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(pressed, 1);
+  clock->advance(1ms);
+  EXPECT_TRUE(button.isEnabled());
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(pressed, 2);
+}
+
+TEST(AntiSpamButton, APauseEndingAfterTheButtonIsGoneDoesNothing) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  auto button = std::make_unique<wd_desktop::AntiSpamButton>([] {}, QStringLiteral("Ja"), nullptr, clock);
+  button->click();
+  button.reset();
+  clock->advance(3s);
+  EXPECT_EQ(clock->pendingDelays(), 0u);
+}
+
+}  // namespace
