@@ -2,9 +2,11 @@
 
 namespace pelmor_connection {
 
-CalendarEventCountedListModel ExtendedAppModelV1::toAppModel(const wd_api_v1::CalendarEventsListModel& source) {
-  return CalendarEventCountedListModel(
-      {.calendarEvents = getAppCalendarEventList(source), .count = source.count, .totalCount = source.totalCount});
+CalendarEventCountedListModel ExtendedAppModelV1::toAppModel(
+    const wd_api_v1::CalendarEventsListModel& source) {
+  return CalendarEventCountedListModel({.calendarEvents = getAppCalendarEventList(source),
+                                        .count = source.count,
+                                        .totalCount = source.totalCount});
 }
 
 std::vector<CalendarEventModel> ExtendedAppModelV1::getAppCalendarEventList(

@@ -22,7 +22,9 @@ class CalendarEventsSettingsModel {
   CalendarEventsSettingsModel() : _fields{} {}
   explicit CalendarEventsSettingsModel(Fields fields) : _fields(std::move(fields)) {}
 
-  const std::optional<std::vector<CalendarEventsSettingsModelEventCategoryIndexed>>& eventCategories() const { return _fields.eventCategories; }
+  const std::optional<std::vector<CalendarEventsSettingsModelEventCategoryIndexed>>& eventCategories() const {
+    return _fields.eventCategories;
+  }
 
   WD_APP_RECORD_OPERATIONS(CalendarEventsSettingsModel)
 

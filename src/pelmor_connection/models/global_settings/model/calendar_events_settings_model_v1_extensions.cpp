@@ -10,7 +10,8 @@ CalendarEventsSettingsModel ExtendedCalendarEventsSettingsApiV1Model::toAppModel
 }
 
 std::vector<CalendarEventsSettingsModelEventCategoryIndexed>
-ExtendedCalendarEventsSettingsApiV1Model::getEventCategoriesList(const wd_api_v1::CalendarEventsSettingsModel& source) {
+ExtendedCalendarEventsSettingsApiV1Model::getEventCategoriesList(
+    const wd_api_v1::CalendarEventsSettingsModel& source) {
   std::vector<CalendarEventsSettingsModelEventCategoryIndexed> entries;
   entries.reserve(source.eventCategories.size());
   for (const auto& entry : source.eventCategories) {
@@ -19,16 +20,19 @@ ExtendedCalendarEventsSettingsApiV1Model::getEventCategoriesList(const wd_api_v1
   return entries;
 }
 
-CalendarEventsSettingsModelEventCategoryIndexed ExtendedCalendarEventsSettingsModelEventCategories::toAppModel(
+CalendarEventsSettingsModelEventCategoryIndexed
+ExtendedCalendarEventsSettingsModelEventCategories::toAppModel(
     const wd_api_v1::CalendarEventsSettingsModelEventCategories& source) {
   std::optional<CalendarEventsSettingsModelEventCategory> category;
   if (source.eventCategory) {
     category = ExtendedCalendarEventsSettingsModelEventCategoryApiV1Model::toAppModel(*source.eventCategory);
   }
-  return CalendarEventsSettingsModelEventCategoryIndexed({.index = source.index, .eventCategory = std::move(category)});
+  return CalendarEventsSettingsModelEventCategoryIndexed(
+      {.index = source.index, .eventCategory = std::move(category)});
 }
 
-CalendarEventsSettingsModelEventCategory ExtendedCalendarEventsSettingsModelEventCategoryApiV1Model::toAppModel(
+CalendarEventsSettingsModelEventCategory
+ExtendedCalendarEventsSettingsModelEventCategoryApiV1Model::toAppModel(
     const wd_api_v1::CalendarEventsSettingsModelEventCategory& source) {
   return CalendarEventsSettingsModelEventCategory(
       {.name = source.name, .description = source.description, .color = source.color});

@@ -22,7 +22,8 @@ CalendarEventsSettingsModelEventCategoryIndexed toAppModel(
 }  // namespace ExtendedCalendarEventsSettingsModelEventCategories
 
 namespace ExtendedCalendarEventsSettingsModelEventCategoryApiV1Model {
-CalendarEventsSettingsModelEventCategory toAppModel(const wd_api_v1::CalendarEventsSettingsModelEventCategory& source);
+CalendarEventsSettingsModelEventCategory toAppModel(
+    const wd_api_v1::CalendarEventsSettingsModelEventCategory& source);
 }  // namespace ExtendedCalendarEventsSettingsModelEventCategoryApiV1Model
 
 }  // namespace pelmor_connection

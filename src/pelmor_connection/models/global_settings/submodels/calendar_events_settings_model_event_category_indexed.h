@@ -23,7 +23,9 @@ class CalendarEventsSettingsModelEventCategoryIndexed {
   explicit CalendarEventsSettingsModelEventCategoryIndexed(Fields fields) : _fields(std::move(fields)) {}
 
   const std::optional<std::string>& index() const { return _fields.index; }
-  const std::optional<CalendarEventsSettingsModelEventCategory>& eventCategory() const { return _fields.eventCategory; }
+  const std::optional<CalendarEventsSettingsModelEventCategory>& eventCategory() const {
+    return _fields.eventCategory;
+  }
 
   WD_APP_RECORD_OPERATIONS(CalendarEventsSettingsModelEventCategoryIndexed)
 

@@ -10,9 +10,9 @@ namespace {
 
 const std::map<SearchDatabases, std::string>& searchDatabasesV0Texts() {
   using E = SearchDatabases;
-  static const std::map<E, std::string> texts{{E::address, "ADDRESS"},   {E::document, "DOCUMENT"},
-                                              {E::project, "PROJECT"},   {E::servicedObject, "SERVICE"},
-                                              {E::article, "ARTICLE"},   {E::employee, "EMPLOYEE"}};
+  static const std::map<E, std::string> texts{{E::address, "ADDRESS"}, {E::document, "DOCUMENT"},
+                                              {E::project, "PROJECT"}, {E::servicedObject, "SERVICE"},
+                                              {E::article, "ARTICLE"}, {E::employee, "EMPLOYEE"}};
   return texts;
 }
 

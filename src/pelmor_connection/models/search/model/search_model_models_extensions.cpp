@@ -35,7 +35,8 @@ SearchModelAddress ExtendedAddressModel::toSearchModel(const AddressModel& sourc
                              .postAddresses = getPostAddresses(source)});
 }
 
-std::vector<SearchModelAddressPostAddress> ExtendedAddressModel::getPostAddresses(const AddressModel& source) {
+std::vector<SearchModelAddressPostAddress> ExtendedAddressModel::getPostAddresses(
+    const AddressModel& source) {
   std::vector<SearchModelAddressPostAddress> entries;
   entries.reserve(source.postAddresses().size());
   for (const auto& entry : source.postAddresses()) {

@@ -86,8 +86,8 @@ SearchModelServicedObject ExtendedSearchModelServicedObjectV1::toAppModel(
     const wd_api_v1::SearchServicedObjectModel& source) {
   std::optional<ServicedObjectsType> recordType;
   if (source.servicedObjectType) {
-    recordType =
-        ServiceRecordTypeConverter::getServicedObjectsType(foundation::model::wireValue(*source.servicedObjectType));
+    recordType = ServiceRecordTypeConverter::getServicedObjectsType(
+        foundation::model::wireValue(*source.servicedObjectType));
   }
   std::optional<SearchModelServicedObjectServiceAddress> serviceAddress;
   if (source.deliveryAddress) {

@@ -20,7 +20,8 @@ SearchModelValue toAppModel(const wd_api_v1::SearchModelValue& source);
 
 namespace ExtendedSearchModelAddressV1 {
 SearchModelAddress toAppModel(const wd_api_v1::SearchAddressModel& source);
-std::vector<SearchModelAddressPostAddress> getAppPostAddressesList(const wd_api_v1::SearchAddressModel& source);
+std::vector<SearchModelAddressPostAddress> getAppPostAddressesList(
+    const wd_api_v1::SearchAddressModel& source);
 }  // namespace ExtendedSearchModelAddressV1
 
 namespace ExtendedSearchModelAddressPostAddressV1 {
@@ -45,11 +46,13 @@ std::vector<SearchModelServicedObjectEventIndexed> getAppEventsList(
 
 namespace ExtendedSearchModelServicedObjectEventV1 {
 // An entry without an appointment still gives an event, with null fields.
-SearchModelServicedObjectEventIndexed toAppModel(const wd_api_v1::SearchServicedObjectModelAppointments& source);
+SearchModelServicedObjectEventIndexed toAppModel(
+    const wd_api_v1::SearchServicedObjectModelAppointments& source);
 }  // namespace ExtendedSearchModelServicedObjectEventV1
 
 namespace ExtendedSearchModelServicedObjectDeliveryAddressV1 {
-SearchModelServicedObjectServiceAddress toAppModel(const wd_api_v1::SearchServicedObjectModelDeliveryAddress& source);
+SearchModelServicedObjectServiceAddress toAppModel(
+    const wd_api_v1::SearchServicedObjectModelDeliveryAddress& source);
 }  // namespace ExtendedSearchModelServicedObjectDeliveryAddressV1
 
 }  // namespace pelmor_connection

@@ -15,8 +15,7 @@ class SearchModelAddressPostAddress {
     static constexpr std::string_view className = "SearchModelAddressPostAddress";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("line1", &Fields::line1),
-                        fm::optional("street", &Fields::street),
+      return std::tuple{fm::optional("line1", &Fields::line1), fm::optional("street", &Fields::street),
                         fm::optional("zipCodeAndCity", &Fields::zipCodeAndCity)};
     }
   };

@@ -18,8 +18,7 @@ class SearchModelProject {
     static constexpr std::string_view className = "SearchModelProject";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("key", &Fields::key),
-                        fm::optional("status", &Fields::status),
+      return std::tuple{fm::optional("key", &Fields::key), fm::optional("status", &Fields::status),
                         fm::optional("startDate", &Fields::startDate),
                         fm::optional("regard", &Fields::regard),
                         fm::optional("addressName", &Fields::addressName)};

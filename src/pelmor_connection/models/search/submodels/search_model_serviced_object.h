@@ -36,7 +36,9 @@ class SearchModelServicedObject {
   const std::optional<ServicedObjectsType>& recordType() const { return _fields.recordType; }
   const std::optional<std::string>& keyword() const { return _fields.keyword; }
   const std::optional<foundation::DateTime>& nextServiceDate() const { return _fields.nextServiceDate; }
-  const std::optional<SearchModelServicedObjectServiceAddress>& serviceAddress() const { return _fields.serviceAddress; }
+  const std::optional<SearchModelServicedObjectServiceAddress>& serviceAddress() const {
+    return _fields.serviceAddress;
+  }
   const std::vector<SearchModelServicedObjectEventIndexed>& events() const { return *_fields.events; }
 
   WD_APP_RECORD_OPERATIONS(SearchModelServicedObject)

@@ -15,8 +15,7 @@ class SearchModelServicedObjectEventIndexed {
     static constexpr std::string_view className = "SearchModelServicedObjectEventIndexed";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("index", &Fields::index),
-                        fm::required("event", &Fields::event)};
+      return std::tuple{fm::optional("index", &Fields::index), fm::required("event", &Fields::event)};
     }
   };
 

@@ -15,8 +15,7 @@ class SearchModelServicedObjectServiceAddress {
     static constexpr std::string_view className = "SearchModelServicedObjectServiceAddress";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("name", &Fields::name),
-                        fm::optional("line1", &Fields::line1),
+      return std::tuple{fm::optional("name", &Fields::name), fm::optional("line1", &Fields::line1),
                         fm::optional("zipCodeAndCity", &Fields::zipCodeAndCity)};
     }
   };

@@ -20,10 +20,9 @@ class SearchModelValue {
     static constexpr std::string_view className = "SearchModelValue";
     static constexpr auto fieldTable() {
       namespace fm = foundation::model;
-      return std::tuple{fm::optional("address", &Fields::address),
-                        fm::optional("document", &Fields::document),
-                        fm::optional("project", &Fields::project),
-                        fm::optional("servicedObject", &Fields::servicedObject)};
+      return std::tuple{
+          fm::optional("address", &Fields::address), fm::optional("document", &Fields::document),
+          fm::optional("project", &Fields::project), fm::optional("servicedObject", &Fields::servicedObject)};
     }
   };
 
