@@ -1,0 +1,9 @@
+#include "pelmor_connection/models/search/submodels/search_model_value.h"
+
+#include "pelmor_connection/models/app_model_rules.h"
+
+namespace pelmor_connection {
+
+WD_APP_RECORD_DEFINE(SearchModelValue)
+
+}  // namespace pelmor_connection
