@@ -20,7 +20,7 @@ DocumentsDirectoryProvider defaultDocumentsDirectory() {
 
 std::optional<std::string> composeFileName(const std::string& company) {
   if (company.empty() || company == "." || company == "..") return std::nullopt;
-  if (company.find_first_of(std::string("/\\0", 3)) != std::string::npos) return std::nullopt;
+  if (company.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return std::nullopt;
   return "wdApp" + company + ".sqlite";
 }
 
