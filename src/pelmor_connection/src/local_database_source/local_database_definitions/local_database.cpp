@@ -1,0 +1,111 @@
+#include "pelmor_connection/src/local_database_source/local_database_definitions/local_database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include "foundation/errors.h"
+
+namespace pelmor_connection {
+
+DocumentsDirectoryProvider defaultDocumentsDirectory() {
+  return []() -> std::optional<std::string> {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+  };
+}
+
+std::optional<std::string> composeFileName(const std::string& company) {
+  if (company.empty() || company == "." || company == "..") return std::nullopt;
+  if (company.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return std::nullopt;
+  return "wdApp" + company + ".sqlite";
+}
+
+std::string getCompanyName(const std::string& fileName) {
+  const auto a = fileName.find("wdApp");
+  const auto b = fileName.find(".sqlite");
+  if (a == std::string::npos || b == std::string::npos || b < a + 5) return {};
+  return fileName.substr(a + 5, b - (a + 5));
+}
+
+QCoro::Task<std::vector<std::string>> getCompaniesDatabaseList(const DocumentsDirectoryProvider& directory) {
+  const auto path = directory();
+  if (!path) throw foundation::StateError("No application documents directory");
+  const QDir dir(QString::fromStdString(*path));
+  if (!dir.exists()) throw foundation::StateError("Cannot list directory " + *path);
+  std::vector<std::string> companies;
+  const auto entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                     QDir::NoSort);
+  for (const auto& entry : entries) {
+    auto company = getCompanyName(entry.toStdString());
+    if (!company.empty()) companies.push_back(std::move(company));
+  }
+  co_return companies;
+}
+
+LazyConnection::LazyConnection(std::string company, DocumentsDirectoryProvider directory)
+    : _company(std::move(company)), _directory(std::move(directory)) {}
+
+LazyConnection::~LazyConnection() = default;
+
+SQLite::Database& LazyConnection::database() {
+  if (_database) return *_database;
+  if (_finalFailure) std::rethrow_exception(_finalFailure);
+  if (!_path) {
+    const auto fileName = composeFileName(_company);
+    const auto directory = _directory ? _directory() : std::nullopt;
+    if (!fileName || !directory) {
+      _finalFailure = std::make_exception_ptr(foundation::StateError(
+          "MissingPlatformDirectoryException(Unable to get application documents directory)"));
+      std::rethrow_exception(_finalFailure);
+    }
+    _path = QDir(QString::fromStdString(*directory)).filePath(QString::fromStdString(*fileName)).toStdString();
+  }
+  QDir().mkpath(QFileInfo(QString::fromStdString(*_path)).absolutePath());
+  _database = std::make_unique<SQLite::Database>(*_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  return *_database;
+}
+
+std::unique_ptr<LazyConnection> _openConnection(const std::string& company, DocumentsDirectoryProvider directory) {
+  return std::make_unique<LazyConnection>(company, std::move(directory));
+}
+
+LocalDatabase::LocalDatabase(std::unique_ptr<LazyConnection> connection) : _connection(std::move(connection)) {}
+
+std::vector<const DbTable*> LocalDatabase::schema() const {
+  return {&_dbItems, &_dbDocuments, &_dbWorkOrderForm, &_dbWaitingRequests};
+}
+
+SQLite::Database& LocalDatabase::database() {
+  auto& db = _connection->database();
+  if (!_migrated) {
+    _migrate(db);
+    _migrated = true;
+  }
+  return db;
+}
+
+void LocalDatabase::_migrate(SQLite::Database& db) {
+  // One transaction, so that a failed step leaves the file as it was and runs again next time.
+  SQLite::Transaction transaction(db);
+  const int stored = db.execAndGet("PRAGMA user_version").getInt();
+  if (stored == 0) {
+    for (const auto* table : schema()) db.exec(table->createStatement());
+  } else if (stored < schemaVersion) {
+    for (int step = stored + 1; step <= schemaVersion; ++step) {
+      if (step == 2) {
+        for (const char* name : {"folder", "creator_employee_key"}) {
+          db.exec("ALTER TABLE " + quoteIdentifier(_dbDocuments.sqlName()) + " ADD COLUMN " +
+                  DbColumn{name, "TEXT"}.definition() + ";");
+        }
+      }
+    }
+  }
+  if (stored < schemaVersion) db.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+  transaction.commit();
+}
+
+}  // namespace pelmor_connection

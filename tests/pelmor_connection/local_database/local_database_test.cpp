@@ -1,0 +1,175 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundation/errors.h"
+#include "foundation/run_sync.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+
+namespace pelmor_connection {
+namespace {
+
+class LocalDatabaseFiles : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  DocumentsDirectoryProvider directory() const {
+    return [path = dir.path().toStdString()]() -> std::optional<std::string> { return path; };
+  }
+  std::string filePath(const std::string& company) const {
+    return QDir(dir.path()).filePath(QString::fromStdString("wdApp" + company + ".sqlite")).toStdString();
+  }
+  void touch(const QString& name) const {
+    QFile file(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  static int userVersion(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
+  static std::vector<std::string> columnNames(SQLite::Database& db, const std::string& table) {
+    std::vector<std::string> names;
+    SQLite::Statement info(db, "PRAGMA table_info(\"" + table + "\")");
+    while (info.executeStep()) names.push_back(info.getColumn(1).getString());
+    return names;
+  }
+};
+
+TEST_F(LocalDatabaseFiles, NewCompanyGetsFourTablesInOrderAndVersionTwo) {
+  LocalDatabaseAccessor accessor(directory());
+  EXPECT_TRUE(accessor.companies().empty());
+  auto& database = accessor.getDatabase("Muster");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(filePath("Muster"))));  // opened lazily
+  database.database();
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(filePath("Muster"))));
+
+  SQLite::Database db(filePath("Muster"), SQLite::OPEN_READWRITE);
+  EXPECT_EQ(userVersion(db), 2);
+  std::vector<std::string> tables;
+  SQLite::Statement master(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'db_%' ORDER BY rowid");
+  while (master.executeStep()) tables.push_back(master.getColumn(0).getString());
+  EXPECT_EQ(tables, (std::vector<std::string>{"db_items", "db_documents", "db_work_order_form", "db_waiting_requests"}));
+  EXPECT_EQ(columnNames(db, "db_documents").size(), 34u);
+  EXPECT_EQ(columnNames(db, "db_documents")[4], "delivery_address");
+  EXPECT_EQ(columnNames(db, "db_documents")[10], "folder");
+
+  EXPECT_EQ(database.dbItems().createStatement(),
+            "CREATE TABLE IF NOT EXISTS \"db_items\" (\"key\" TEXT NOT NULL, \"record_type\" TEXT NULL, \"unit\" TEXT "
+            "NULL, \"price\" REAL NULL, \"description\" TEXT NULL, \"currency\" TEXT NULL, \"reference_number\" TEXT "
+            "NULL, \"favourite\" INTEGER NULL CHECK (\"favourite\" IN (0, 1)), PRIMARY KEY (\"key\"));");
+  EXPECT_TRUE(database.dbWaitingRequests().createStatement().starts_with(
+      "CREATE TABLE IF NOT EXISTS \"db_waiting_requests\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "));
+  EXPECT_EQ(database.dbWaitingRequests().createStatement().find("PRIMARY KEY (\""), std::string::npos);
+  // The CHECK constraint refuses other numbers.
+  EXPECT_NO_THROW(db.exec("INSERT INTO db_items (key, favourite) VALUES ('a', 1)"));
+  EXPECT_THROW(db.exec("INSERT INTO db_items (key, favourite) VALUES ('b', 2)"), SQLite::Exception);
+}
+
+TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeLeftAlone) {
+  {
+    SQLite::Database db(filePath("Old"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE db_documents (document_number TEXT NOT NULL, document_type TEXT NOT NULL, note TEXT, "
+            "PRIMARY KEY (document_number))");
+    db.exec("CREATE TABLE db_items (key TEXT NOT NULL, marker TEXT)");
+    db.exec("INSERT INTO db_documents VALUES ('D1', 'A', 'kept')");
+    db.exec("PRAGMA user_version = 1");
+    SQLite::Database future(filePath("New"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    future.exec("CREATE TABLE db_documents (document_number TEXT NOT NULL, document_type TEXT NOT NULL)");
+    future.exec("PRAGMA user_version = 3");
+  }
+  LocalDatabaseAccessor accessor(directory());
+  EXPECT_TRUE(accessor.contains("Old"));
+  EXPECT_TRUE(accessor.contains("New"));
+  accessor.getDatabase("Old").database();
+  accessor.getDatabase("New").database();
+
+  SQLite::Database old(filePath("Old"));
+  EXPECT_EQ(userVersion(old), 2);
+  EXPECT_EQ(columnNames(old, "db_documents"),
+            (std::vector<std::string>{"document_number", "document_type", "note", "folder", "creator_employee_key"}));
+  EXPECT_EQ(columnNames(old, "db_items"), (std::vector<std::string>{"key", "marker"}));
+  SQLite::Statement row(old, "SELECT note, folder IS NULL, creator_employee_key IS NULL FROM db_documents");
+  ASSERT_TRUE(row.executeStep());
+  EXPECT_EQ(row.getColumn(0).getString(), "kept");
+  EXPECT_EQ(row.getColumn(1).getInt(), 1);
+  EXPECT_EQ(row.getColumn(2).getInt(), 1);
+  EXPECT_EQ(old.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name = 'db_work_order_form'").getInt(), 0);
+
+  SQLite::Database future(filePath("New"));
+  EXPECT_EQ(userVersion(future), 3);
+  EXPECT_EQ(columnNames(future, "db_documents").size(), 2u);
+}
+
+TEST_F(LocalDatabaseFiles, ScanKeepsDuplicatesAndSkipsNoise) {
+  touch("wdAppA.sqlite");
+  touch("wdAppA.sqlite-journal");
+  touch("wdApp.sqlite");
+  touch("notes.txt");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("wdAppB.sqliteDir"));  // directories count too
+  LocalDatabaseAccessor accessor(directory());
+  auto found = accessor.foundCompanies();
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"A", "A", "B"}));
+  auto registered = accessor.companies();
+  std::sort(registered.begin(), registered.end());
+  EXPECT_EQ(registered, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(LocalDatabaseFiles, CompanyAskedForBeforeTheScanIsRegisteredOnce) {
+  LocalDatabaseAccessor accessor(directory());
+  touch("wdAppLate.sqlite");
+  accessor.getDatabase("Late");
+  foundation::runSync(accessor.init());
+  EXPECT_EQ(accessor.foundCompanies(), (std::vector<std::string>{"Late"}));
+  EXPECT_EQ(accessor.companies(), (std::vector<std::string>{"Late"}));
+}
+
+TEST_F(LocalDatabaseFiles, ScanWithoutDirectoryRegistersNothingAndGetDatabaseStillWorks) {
+  LocalDatabaseAccessor accessor([]() -> std::optional<std::string> { return std::nullopt; });
+  EXPECT_TRUE(accessor.foundCompanies().empty());
+  auto& database = accessor.getDatabase("X");
+  // No directory: the failure is final for this database.
+  EXPECT_THROW(database.database(), std::exception);
+  EXPECT_THROW(database.database(), std::exception);
+}
+
+TEST(LocalDatabaseNames, CompanyNameOfFileNames) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wdAppMuster.sqlite", "Muster"}, {"wdAppMuster.sqlite-journal", "Muster"}, {"wdApp.sqlite", ""},
+      {"notes.txt", ""},                {".sqlitewdAppX", ""},                    {"xwdAppY.sqlite.bak", "Y"},
+      {"wdAppA B.sqlite", "A B"},
+  };
+  for (const auto& [name, company] : cases) EXPECT_EQ(getCompanyName(name), company) << name;
+}
+
+TEST_F(LocalDatabaseFiles, UnsafeCompanyTextsAreRefusedWithoutAFile) {
+  EXPECT_EQ(composeFileName("Muster"), "wdAppMuster.sqlite");
+  LocalDatabaseAccessor accessor(directory());
+  for (const std::string& company : {std::string("a/b"), std::string("..\\x"), std::string(), std::string("."),
+                                    std::string(".."), std::string("a\0b", 3), std::string("../../escape")}) {
+    EXPECT_EQ(composeFileName(company), std::nullopt) << company;
+    auto& database = accessor.getDatabase(company);
+    EXPECT_THROW(database.database(), std::exception) << company;
+    EXPECT_THROW(database.database(), std::exception) << company;  // final
+  }
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../wdApp../escape.sqlite")));
+}
+
+TEST(LocalDatabaseTables, KeyLengthAndEquality) {
+  const DbDocumentsTable documents;
+  EXPECT_NO_THROW(documents.validateKey("document_number", std::string(32, 'x')));
+  EXPECT_THROW(documents.validateKey("document_number", ""), foundation::FormatException);
+  EXPECT_THROW(documents.validateKey("document_number", std::string(33, 'x')), foundation::FormatException);
+  std::string umlauts;
+  for (int i = 0; i < 32; ++i) umlauts += "\xC3\xA4";  // 64 bytes, 32 code units
+  EXPECT_NO_THROW(documents.validateKey("document_number", umlauts));
+  EXPECT_TRUE(documents == DbDocumentsTable());
+  EXPECT_FALSE(static_cast<const DbTable&>(documents) == DbItemsTable());
+  EXPECT_EQ(documents.hashCode(), DbDocumentsTable().hashCode());
+}
+
+}  // namespace
+}  // namespace pelmor_connection
