@@ -36,4 +36,10 @@ std::optional<foundation::Json> InMemoryStateStore::record(std::string_view key)
 int InMemoryStateStore::writes(std::string_view key) const { return countOf(_writes, key); }
 int InMemoryStateStore::reads(std::string_view key) const { return countOf(_reads, key); }
 
+std::vector<std::string> InMemoryStateStore::keys() const {
+  std::vector<std::string> out;
+  for (const auto& entry : _records) out.push_back(entry.first);
+  return out;
+}
+
 }  // namespace test_support

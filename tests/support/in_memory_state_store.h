@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ class InMemoryStateStore : public foundation::StateStore {
   std::optional<foundation::Json> record(std::string_view key) const;
   int writes(std::string_view key) const;
   int reads(std::string_view key) const;
+  // The keys of every record held, in order.
+  std::vector<std::string> keys() const;
 
   bool failReads = false;   // reads throw foundation::Exception
   bool failWrites = false;  // writes throw foundation::Exception and keep nothing
