@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -34,7 +34,8 @@ class PelmorConnectionTest : public ::testing::Test {
   void SetUp() override {
     ApiInfoHelper::setDesktopOverride(false);
     connection = std::make_unique<PelmorConnection>(
-        [this](std::string version) { versions.push_back(std::move(version)); }, [] { return std::string("L7"); });
+        [this](std::string version) { versions.push_back(std::move(version)); },
+        [] { return std::string("L7"); });
     client()->setBasePath(server.baseUrl());
   }
   void TearDown() override {
@@ -58,7 +59,8 @@ class PelmorConnectionTest : public ::testing::Test {
     auto& locator = foundation::ServiceLocator::instance();
     locator.unregister<ConnectivityService>();
     auto service = std::make_shared<ConnectivityService>(
-        [](bool) {}, ConnectivityServiceSettings{.source = std::make_shared<test_support::FakeConnectivitySource>(result)});
+        [](bool) {}, ConnectivityServiceSettings{
+                         .source = std::make_shared<test_support::FakeConnectivitySource>(result)});
     foundation::runSync(service->ensureInitialized());
     locator.registerSingleton<ConnectivityService>(std::move(service));
   }
@@ -126,8 +128,9 @@ TEST_F(PelmorConnectionTest, VerifyCredentialsOffTheDesktopFailsUnsent) {
 TEST_F(PelmorConnectionTest, DocumentsComeFromTheCompanyDatabaseOnlyWhenOfflineOffTheDesktop) {
   useTemporaryDatabases();
   auto& db = LocalDatabaseHandler::getLocalDatabase("Muster").database();
-  SQLite::Statement insert(db, "INSERT INTO db_documents (document_number, document_type, last_change_date_time) "
-                               "VALUES ('D1', 'A', 1000)");
+  SQLite::Statement insert(db,
+                           "INSERT INTO db_documents (document_number, document_type, last_change_date_time) "
+                           "VALUES ('D1', 'A', 1000)");
   insert.exec();
   const std::string serverAnswer = R"({"documents":[],"count":0,"totalCount":9})";
   const std::vector<DocumentSort> sort{DocumentSort::lastChangeDateTimeDsc};
@@ -166,18 +169,22 @@ TEST_F(PelmorConnectionTest, AccessorsForwardToTheServer) {
   client()->setAccessToken("AT");
   auto& c = *connection;
 
-  server.enqueue(FakeResponse::json(200, R"({"companies":[{"companyName":"Alpha","companyDataReadyToUse":true}],"count":1,"totalCount":1})"));
-  const auto companies =
-      foundation::runSync(c.companies.getCompanies({CompanyField::companyName, CompanyField::companyDataReadyToUse}));
+  server.enqueue(FakeResponse::json(
+      200,
+      R"({"companies":[{"companyName":"Alpha","companyDataReadyToUse":true}],"count":1,"totalCount":1})"));
+  const auto companies = foundation::runSync(
+      c.companies.getCompanies({CompanyField::companyName, CompanyField::companyDataReadyToUse}));
   EXPECT_EQ(server.lastRequest().path(), "/v1/companies");
   ASSERT_EQ(companies.companies().size(), 1u);
   EXPECT_EQ(companies.companies()[0].name(), "Alpha");
 
   server.enqueue(FakeResponse::json(200, R"({"companyName":"Alpha","companyDataReadyToUse":true})"));
-  EXPECT_EQ(foundation::runSync(c.companies.getCompany("Alpha", {CompanyField::companyName})).name(), "Alpha");
+  EXPECT_EQ(foundation::runSync(c.companies.getCompany("Alpha", {CompanyField::companyName})).name(),
+            "Alpha");
   EXPECT_EQ(server.lastRequest().path(), "/v1/companies/Alpha");
 
-  server.enqueue(FakeResponse::json(200, R"({"employees":[{"key":"K1","name":"Anna"}],"count":1,"totalCount":1})"));
+  server.enqueue(
+      FakeResponse::json(200, R"({"employees":[{"key":"K1","name":"Anna"}],"count":1,"totalCount":1})"));
   EXPECT_EQ(foundation::runSync(c.employees.getEmployees()).employees().size(), 1u);
   EXPECT_EQ(server.lastRequest().path(), "/v1/employees");
 
@@ -186,22 +193,28 @@ TEST_F(PelmorConnectionTest, AccessorsForwardToTheServer) {
   EXPECT_EQ(server.lastRequest().path(), "/v1/employees/K1");
 
   server.enqueue(FakeResponse::json(200, R"({"documents":[],"count":0,"totalCount":9})"));
-  EXPECT_EQ(foundation::runSync(c.documents.getDocuments("F1", {DocumentSort::lastChangeDateTimeDsc})).totalCount(), 9);
+  EXPECT_EQ(
+      foundation::runSync(c.documents.getDocuments("F1", {DocumentSort::lastChangeDateTimeDsc})).totalCount(),
+      9);
   EXPECT_EQ(server.lastRequest().path(), "/v1/companies/F1/documents");
 
   server.enqueue(FakeResponse::json(200, R"({"projects":[],"count":0,"totalCount":7})"));
-  EXPECT_EQ(foundation::runSync(c.projects.getProjects("F1", {ProjectSort::lastChangeDateTimeDsc},
-                                                       {ProjectStatus::active}))
+  EXPECT_EQ(foundation::runSync(
+                c.projects.getProjects("F1", {ProjectSort::lastChangeDateTimeDsc}, {ProjectStatus::active}))
                 .totalCount(),
             7);
   EXPECT_EQ(server.lastRequest().path(), "/v1/companies/F1/projects");
 
   server.enqueue(FakeResponse::json(200, R"({"addresses":[],"count":0,"totalCount":4})"));
-  EXPECT_EQ(foundation::runSync(c.addresses.getAddresses("F1", {AddressSort::lastChangeDateTimeDsc})).totalCount(), 4);
+  EXPECT_EQ(
+      foundation::runSync(c.addresses.getAddresses("F1", {AddressSort::lastChangeDateTimeDsc})).totalCount(),
+      4);
   EXPECT_EQ(server.lastRequest().path(), "/v1/companies/F1/addresses");
 
   server.enqueue(FakeResponse::json(200, R"({"recommendationResults":[],"count":3})"));
-  EXPECT_EQ(foundation::runSync(c.search.searchRecommended("F1", {SearchRecommendedDatabases::address})).count(), 3);
+  EXPECT_EQ(
+      foundation::runSync(c.search.searchRecommended("F1", {SearchRecommendedDatabases::address})).count(),
+      3);
 
   const auto from = foundation::DateTime::utc(2024, 3, 1, 8, 30);
   const auto to = foundation::DateTime::utc(2024, 3, 8, 17);

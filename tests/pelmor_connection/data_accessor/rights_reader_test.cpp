@@ -44,7 +44,8 @@ TEST(Right, TextFormAndNumbers) {
   EXPECT_EQ(numbers.at("239"), Right::app);
   // Every right has a number.
   for (const auto& [right, name] : rightNames) {
-    EXPECT_TRUE(std::ranges::any_of(numbers, [&](const auto& entry) { return entry.second == right; })) << name;
+    EXPECT_TRUE(std::ranges::any_of(numbers, [&](const auto& entry) { return entry.second == right; }))
+        << name;
   }
 }
 
@@ -106,18 +107,18 @@ TEST(ScopeNames, NumberTextsAndFailures) {
   EXPECT_EQ(map.at(Right::documentRead), "x:docs");
 
   EXPECT_EQ(failureText([] {
-              RightsReaderBase::scopesNamesFromScopes(nlohmann::ordered_json::parse(R"({"x:a": "No number"})"),
-                                                      ApiVersion::v0);
+              RightsReaderBase::scopesNamesFromScopes(
+                  nlohmann::ordered_json::parse(R"({"x:a": "No number"})"), ApiVersion::v0);
             }),
             "For api: ApiVersion.v0, for right: x:a in description the number of Pelmor right is missing.");
   EXPECT_EQ(failureText([] {
-              RightsReaderBase::scopesNamesFromScopes(nlohmann::ordered_json::parse(R"({"x:b": "Ends in a dot."})"),
-                                                      ApiVersion::v1);
+              RightsReaderBase::scopesNamesFromScopes(
+                  nlohmann::ordered_json::parse(R"({"x:b": "Ends in a dot."})"), ApiVersion::v1);
             }),
             "For api: ApiVersion.v1, the right: x:b. is missing in enum definition or map of enums.");
   EXPECT_EQ(failureText([] {
-              RightsReaderBase::scopesNamesFromScopes(nlohmann::ordered_json::parse(R"({"x:c": "Unknown.999"})"),
-                                                      ApiVersion::v1);
+              RightsReaderBase::scopesNamesFromScopes(
+                  nlohmann::ordered_json::parse(R"({"x:c": "Unknown.999"})"), ApiVersion::v1);
             }),
             "For api: ApiVersion.v1, the right: x:c.999 is missing in enum definition or map of enums.");
 }
@@ -191,12 +192,14 @@ TEST(RightsReader, FieldScopes) {
 
   // Only the finance and info fields of addresses, the evaluation fields of projects and the item price
   // carry scopes.
-  const RightsReader<CompanyField> companies(CompanyFieldConverter::getFieldV0, CompanyFieldConverter::getFieldV1);
+  const RightsReader<CompanyField> companies(CompanyFieldConverter::getFieldV0,
+                                             CompanyFieldConverter::getFieldV1);
   for (const auto* map : {&companies.v0ReadScopes, &companies.v0WriteScopes, &companies.v1ReadScopes,
                           &companies.v1WriteScopes}) {
     for (const auto& [field, scopes] : *map) EXPECT_EQ(scopes, none);
   }
-  const RightsReader<AddressField> addresses(AddressFieldConverter::getFieldV0, AddressFieldConverter::getFieldV1);
+  const RightsReader<AddressField> addresses(AddressFieldConverter::getFieldV0,
+                                             AddressFieldConverter::getFieldV1);
   const auto v1Scopes = RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v1);
   std::size_t financeRead = 0;
   for (const auto& [field, scopes] : addresses.v1ReadScopes) {
@@ -216,8 +219,9 @@ TEST(RightsReader, Failures) {
             "The field companyLogo has no enum!");
   EXPECT_EQ(failureText([] { RightsReader<CompanyField>::getModelName({}); }),
             "RightsReader: The model name for this type of field was not defined on the map");
-  EXPECT_EQ(failureText([] { RightsReader<CalendarEventField>::getModelName(ModelConverter::apiV1StringsMap()); }),
-            "RightsReader: The model name for this type of field was not defined");
+  EXPECT_EQ(
+      failureText([] { RightsReader<CalendarEventField>::getModelName(ModelConverter::apiV1StringsMap()); }),
+      "RightsReader: The model name for this type of field was not defined");
   EXPECT_EQ(RightsReader<ItemField>::getModelName(ModelConverter::apiV0StringsMap()), "articleModel");
   EXPECT_EQ(RightsReader<EmployeeField>::getModelName(ModelConverter::apiV0StringsMap()), "employeeModel_v2");
 }

@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 AddressesDataAccessor::AddressesDataAccessor() {
-  [[maybe_unused]] const RightsReader<AddressField> rightsReader(AddressFieldConverter::getFieldV0, AddressFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<AddressField> rightsReader(AddressFieldConverter::getFieldV0,
+                                                                 AddressFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

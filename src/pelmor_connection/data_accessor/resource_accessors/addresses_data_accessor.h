@@ -14,9 +14,11 @@ namespace pelmor_connection {
 
 class AddressesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiAddressesHandler> {
  public:
-  // Builds the rights reader of AddressField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of AddressField (and drops it): fails when the definitions do not fit the
+  // fields.
   AddressesDataAccessor();
-  QCoro::Task<AddressCountedListModel> getAddresses(std::string company, std::vector<AddressSort> sort) const {
+  QCoro::Task<AddressCountedListModel> getAddresses(std::string company,
+                                                    std::vector<AddressSort> sort) const {
     return apiHandler.getAddresses(std::move(company), std::move(sort));
   }
 };

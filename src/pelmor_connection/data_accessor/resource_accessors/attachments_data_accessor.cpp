@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 AttachmentsDataAccessor::AttachmentsDataAccessor() {
-  [[maybe_unused]] const RightsReader<AttachmentField> rightsReader(AttachmentFieldConverter::getFieldV0, AttachmentFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<AttachmentField> rightsReader(AttachmentFieldConverter::getFieldV0,
+                                                                    AttachmentFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

@@ -9,7 +9,8 @@ namespace pelmor_connection {
 
 class AttachmentsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiAttachmentsHandler> {
  public:
-  // Builds the rights reader of AttachmentField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of AttachmentField (and drops it): fails when the definitions do not fit the
+  // fields.
   AttachmentsDataAccessor();
 };
 

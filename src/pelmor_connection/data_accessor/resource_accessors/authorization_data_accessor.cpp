@@ -6,7 +6,8 @@ namespace pelmor_connection {
 
 QCoro::Task<bool> AuthorizationDataAccessor::postVerifyCredentials(PostTokenPasswordModel model) const {
   if (!ApiInfoHelper::isDesktop()) {
-    throw UnsupportedOperationError("The request should not be used, it is only used internally in the package");
+    throw UnsupportedOperationError(
+        "The request should not be used, it is only used internally in the package");
   }
   co_return co_await apiHandler.postVerifyCredentials(std::move(model));
 }

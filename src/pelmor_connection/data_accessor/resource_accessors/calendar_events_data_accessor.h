@@ -11,11 +11,13 @@
 
 namespace pelmor_connection {
 
-class CalendarEventsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiCalendarEventsHandler> {
+class CalendarEventsDataAccessor
+    : public DataAccessor<LocalDatabaseNotUsedHandler, ApiCalendarEventsHandler> {
  public:
   QCoro::Task<CalendarEventCountedListModel> getCalendarEvents(foundation::DateTime from,
                                                                std::vector<CalendarEventField> fields,
-                                                               std::string ownerKey, foundation::DateTime to) const {
+                                                               std::string ownerKey,
+                                                               foundation::DateTime to) const {
     return apiHandler.getCalendarEvents(from, std::move(fields), std::move(ownerKey), to);
   }
 };

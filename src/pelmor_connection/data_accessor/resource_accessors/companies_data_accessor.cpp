@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 CompaniesDataAccessor::CompaniesDataAccessor() {
-  [[maybe_unused]] const RightsReader<CompanyField> rightsReader(CompanyFieldConverter::getFieldV0, CompanyFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<CompanyField> rightsReader(CompanyFieldConverter::getFieldV0,
+                                                                 CompanyFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

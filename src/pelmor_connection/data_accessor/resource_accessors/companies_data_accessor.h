@@ -14,7 +14,8 @@ namespace pelmor_connection {
 
 class CompaniesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiCompaniesHandler> {
  public:
-  // Builds the rights reader of CompanyField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of CompanyField (and drops it): fails when the definitions do not fit the
+  // fields.
   CompaniesDataAccessor();
   QCoro::Task<CompanyCountedListModel> getCompanies(std::vector<CompanyField> fields) const {
     return apiHandler.getCompanies(std::move(fields));

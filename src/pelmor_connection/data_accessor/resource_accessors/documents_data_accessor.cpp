@@ -9,11 +9,12 @@
 namespace pelmor_connection {
 
 DocumentsDataAccessor::DocumentsDataAccessor() {
-  [[maybe_unused]] const RightsReader<DocumentField> rightsReader(DocumentFieldConverter::getFieldV0, DocumentFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<DocumentField> rightsReader(DocumentFieldConverter::getFieldV0,
+                                                                  DocumentFieldConverter::getFieldV1);
 }
 
-QCoro::Task<DocumentCountedListModel> DocumentsDataAccessor::getDocuments(std::string company,
-                                                                         std::vector<DocumentSort> sort) const {
+QCoro::Task<DocumentCountedListModel> DocumentsDataAccessor::getDocuments(
+    std::string company, std::vector<DocumentSort> sort) const {
   const auto connectivity = foundation::ServiceLocator::instance().get<ConnectivityService>();
   const bool mocked = dynamic_cast<const MockedConnectivityService*>(connectivity.get()) != nullptr;
   if (!mocked && !ApiInfoHelper::isDesktop() &&

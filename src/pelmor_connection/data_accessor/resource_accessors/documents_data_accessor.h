@@ -13,11 +13,13 @@ namespace pelmor_connection {
 
 class DocumentsDataAccessor : public DataAccessor<LocalDatabaseDocumentsHandler, ApiDocumentsHandler> {
  public:
-  // Builds the rights reader of DocumentField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of DocumentField (and drops it): fails when the definitions do not fit the
+  // fields.
   DocumentsDataAccessor();
   // From the company's local database when the device is off the desktop and the registered (real)
   // connectivity service last reported "none"; otherwise from the server.
-  QCoro::Task<DocumentCountedListModel> getDocuments(std::string company, std::vector<DocumentSort> sort) const;
+  QCoro::Task<DocumentCountedListModel> getDocuments(std::string company,
+                                                     std::vector<DocumentSort> sort) const;
 };
 
 }  // namespace pelmor_connection

@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 EmployeesDataAccessor::EmployeesDataAccessor() {
-  [[maybe_unused]] const RightsReader<EmployeeField> rightsReader(EmployeeFieldConverter::getFieldV0, EmployeeFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<EmployeeField> rightsReader(EmployeeFieldConverter::getFieldV0,
+                                                                  EmployeeFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

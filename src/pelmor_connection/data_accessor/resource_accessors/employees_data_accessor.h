@@ -14,7 +14,8 @@ namespace pelmor_connection {
 
 class EmployeesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiEmployeeHandler> {
  public:
-  // Builds the rights reader of EmployeeField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of EmployeeField (and drops it): fails when the definitions do not fit the
+  // fields.
   EmployeesDataAccessor();
   QCoro::Task<EmployeeCountedListModel> getEmployees() const { return apiHandler.getEmployees(); }
   QCoro::Task<EmployeeModel> getEmployee(std::string key, std::vector<EmployeeField> fields) const {

@@ -8,7 +8,8 @@
 
 namespace pelmor_connection {
 
-class GlobalSettingsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiGlobalSettingsHandler> {
+class GlobalSettingsDataAccessor
+    : public DataAccessor<LocalDatabaseNotUsedHandler, ApiGlobalSettingsHandler> {
  public:
   QCoro::Task<CalendarEventsSettingsModel> getCalendarEventsSettings() const {
     return apiHandler.getCalendarEventsSettings();

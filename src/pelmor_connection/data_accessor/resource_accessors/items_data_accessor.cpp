@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 ItemsDataAccessor::ItemsDataAccessor() {
-  [[maybe_unused]] const RightsReader<ItemField> rightsReader(ItemFieldConverter::getFieldV0, ItemFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<ItemField> rightsReader(ItemFieldConverter::getFieldV0,
+                                                              ItemFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

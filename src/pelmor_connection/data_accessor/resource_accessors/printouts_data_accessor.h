@@ -6,7 +6,6 @@
 
 namespace pelmor_connection {
 
-class PrintoutsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiPrintoutsHandler> {
-};
+class PrintoutsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiPrintoutsHandler> {};
 
 }  // namespace pelmor_connection

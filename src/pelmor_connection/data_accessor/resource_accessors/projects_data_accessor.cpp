@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 ProjectsDataAccessor::ProjectsDataAccessor() {
-  [[maybe_unused]] const RightsReader<ProjectField> rightsReader(ProjectFieldConverter::getFieldV0, ProjectFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<ProjectField> rightsReader(ProjectFieldConverter::getFieldV0,
+                                                                 ProjectFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

@@ -14,7 +14,8 @@ namespace pelmor_connection {
 
 class ProjectsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiProjectsHandler> {
  public:
-  // Builds the rights reader of ProjectField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of ProjectField (and drops it): fails when the definitions do not fit the
+  // fields.
   ProjectsDataAccessor();
   QCoro::Task<ProjectCountedListModel> getProjects(std::string company, std::vector<ProjectSort> sort,
                                                    std::vector<ProjectStatus> statuses) const {

@@ -6,7 +6,7 @@
 
 namespace pelmor_connection {
 
-class PublicInformationDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiPublicInformationHandler> {
-};
+class PublicInformationDataAccessor
+    : public DataAccessor<LocalDatabaseNotUsedHandler, ApiPublicInformationHandler> {};
 
 }  // namespace pelmor_connection

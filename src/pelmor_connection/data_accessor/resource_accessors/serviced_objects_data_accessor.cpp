@@ -5,7 +5,8 @@
 namespace pelmor_connection {
 
 ServicedObjectsDataAccessor::ServicedObjectsDataAccessor() {
-  [[maybe_unused]] const RightsReader<ServicedObjectField> rightsReader(ServicedObjectFieldConverter::getFieldV0, ServicedObjectFieldConverter::getFieldV1);
+  [[maybe_unused]] const RightsReader<ServicedObjectField> rightsReader(
+      ServicedObjectFieldConverter::getFieldV0, ServicedObjectFieldConverter::getFieldV1);
 }
 
 }  // namespace pelmor_connection

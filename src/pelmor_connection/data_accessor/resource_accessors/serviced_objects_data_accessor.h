@@ -7,9 +7,11 @@
 
 namespace pelmor_connection {
 
-class ServicedObjectsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiServicedObjectsHandler> {
+class ServicedObjectsDataAccessor
+    : public DataAccessor<LocalDatabaseNotUsedHandler, ApiServicedObjectsHandler> {
  public:
-  // Builds the rights reader of ServicedObjectField (and drops it): fails when the definitions do not fit the fields.
+  // Builds the rights reader of ServicedObjectField (and drops it): fails when the definitions do not fit the
+  // fields.
   ServicedObjectsDataAccessor();
 };
 

@@ -6,7 +6,6 @@
 
 namespace pelmor_connection {
 
-class SettingsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiSettingsHandler> {
-};
+class SettingsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, ApiSettingsHandler> {};
 
 }  // namespace pelmor_connection

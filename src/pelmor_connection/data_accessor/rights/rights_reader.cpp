@@ -28,10 +28,11 @@ std::map<Right, std::string> RightsReaderBase::getScopesNamesFromOpenApi(ApiVers
 std::map<Right, std::string> RightsReaderBase::scopesNamesFromScopes(const foundation::Json& scopes,
                                                                      ApiVersion version) {
   std::map<Right, std::string> result;
-  if (!scopes.is_object()) throw RightsDefinitionError("The scopes of " + toString(version) + " are no object");
+  if (!scopes.is_object())
+    throw RightsDefinitionError("The scopes of " + toString(version) + " are no object");
   for (const auto& [scopeName, descriptionNode] : scopes.items()) {
-    const std::string description =
-        descriptionNode.is_string() ? descriptionNode.get<std::string>() : foundation::jsonTextForm(descriptionNode);
+    const std::string description = descriptionNode.is_string() ? descriptionNode.get<std::string>()
+                                                                : foundation::jsonTextForm(descriptionNode);
     const auto dot = description.rfind('.');
     if (dot == std::string::npos) {
       throw RightsDefinitionError("For api: " + toString(version) + ", for right: " + scopeName +
@@ -41,8 +42,8 @@ std::map<Right, std::string> RightsReaderBase::scopesNamesFromScopes(const found
     const auto& rights = RightConverter::_rightsMap();
     auto it = rights.find(number);
     if (it == rights.end()) {
-      throw RightsDefinitionError("For api: " + toString(version) + ", the right: " + scopeName + "." + number +
-                                  " is missing in enum definition or map of enums.");
+      throw RightsDefinitionError("For api: " + toString(version) + ", the right: " + scopeName + "." +
+                                  number + " is missing in enum definition or map of enums.");
     }
     result[it->second] = scopeName;
   }
@@ -58,7 +59,8 @@ const foundation::Json& RightsReaderBase::_jsonSecurityFromDefinition(ApiVersion
                   "authorizationCode");
 }
 
-const foundation::Json& RightsReaderBase::_jsonModelFromDefinition(std::string_view name, ApiVersion version) {
+const foundation::Json& RightsReaderBase::_jsonModelFromDefinition(std::string_view name,
+                                                                   ApiVersion version) {
   const foundation::Json& definitions =
       version == ApiVersion::v0 ? wd_api_v0::openApiDefinitionsJson() : wd_api_v1::openApiDefinitionsJson();
   return memberOf(definitions, std::string(name).c_str(), "definitions");
@@ -82,7 +84,8 @@ void RightsReaderBase::_throwNoEnum(const std::string& path) {
 
 void RightsReaderBase::_throwNoModelName(bool typeKnown) {
   if (typeKnown) {
-    throw RightsDefinitionError("RightsReader: The model name for this type of field was not defined on the map");
+    throw RightsDefinitionError(
+        "RightsReader: The model name for this type of field was not defined on the map");
   }
   throw RightsDefinitionError("RightsReader: The model name for this type of field was not defined");
 }

@@ -30,7 +30,8 @@ class RightsReaderBase {
   // Right -> scope name of that version; a later scope of the same right replaces an earlier one.
   static std::map<Right, std::string> getScopesNamesFromOpenApi(ApiVersion version);
   // The same over a given scopes object (scope name -> description ending in "." and the right's number).
-  static std::map<Right, std::string> scopesNamesFromScopes(const foundation::Json& scopes, ApiVersion version);
+  static std::map<Right, std::string> scopesNamesFromScopes(const foundation::Json& scopes,
+                                                            ApiVersion version);
 
   // The scopes object of a version's security definition.
   static const foundation::Json& _jsonSecurityFromDefinition(ApiVersion version);
