@@ -10,10 +10,10 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/qt_connectivity_source.h"
+#include "pelmor_connection/data_accessor/resource_accessors/documents_data_accessor.h"
 #include "pelmor_connection/data_accessor/waiting_requests_data_accessor.h"
 #include "pelmor_connection/logging.h"
 #include "pelmor_connection/models/waiting_request/conversions/parse_to_companion.h"
-#include "pelmor_connection/src/api_source/resource_handlers/api_documents_handler.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 
 namespace pelmor_connection {
@@ -26,7 +26,7 @@ ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
       _onConnectivityChangedCallback(onConnectivityChanged ? std::move(onConnectivityChanged) : [](bool) {}),
       _waitingRequestsDataAccessor(std::make_shared<WaitingRequestsDataAccessor>(
           std::make_shared<LocalDatabaseWaitingRequestsHandler>(_clock))),
-      _documentsApiHandler(std::make_shared<ApiDocumentsHandler>()),
+      _documentsDataAccessor(std::make_shared<DocumentsDataAccessor>()),
       _replayInterval(settings.replayInterval) {
   if (ApiInfoHelper::isDesktop()) return;
   _subscription = _connectivitySource->onConnectivityChanged(
@@ -184,7 +184,8 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
         (void)LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(*failure);
       } catch (const std::exception& error) {
         logReplayFailure(error, context + " failure without an error body");
-        failure = replayFailureWithOwnCode(code, failure->messageText().value_or(""), unreadableAnswerErrorCode);
+        failure =
+            replayFailureWithOwnCode(code, failure->messageText().value_or(""), unreadableAnswerErrorCode);
       }
       co_await accessor->handleFailedRequest(company, request.id, *failure);
     } catch (const IApiException&) {
@@ -212,28 +213,36 @@ bool ConnectivityService::_requestReadyToSend(const WaitingRequest& request) con
          request.lastModifyDateTime->microsecondsSinceEpoch() + pauseSeconds * 1'000'000;
 }
 
-QCoro::Task<std::optional<IApiException>> ConnectivityService::sendPatchWorkOrderForm(WaitingRequest request) {
-  const auto handler = _documentsApiHandler;
-  const auto model = ParseToCompanion::toPatchWorkOrderFormModel(request.requestModel);
+namespace {
+
+// Nothing when the send succeeded, the IApiException it failed with otherwise; other failures are raised.
+// The accessor whose handler sends is kept alive until the send ends.
+QCoro::Task<std::optional<IApiException>> replayFailureOf(
+    [[maybe_unused]] std::shared_ptr<DocumentsDataAccessor> accessor, QCoro::Task<> send) {
   std::optional<IApiException> failure;
   try {
-    co_await handler->patchWorkOrderForm(model.company(), model.key(), model.workFormModel());
+    co_await std::move(send);
   } catch (const IApiException& error) {
     failure = error;
   }
   co_return failure;
 }
 
-QCoro::Task<std::optional<IApiException>> ConnectivityService::sendHandleEmployeeAction(WaitingRequest request) {
-  const auto handler = _documentsApiHandler;
+}  // namespace
+
+QCoro::Task<std::optional<IApiException>> ConnectivityService::sendPatchWorkOrderForm(
+    WaitingRequest request) {
+  const auto model = ParseToCompanion::toPatchWorkOrderFormModel(request.requestModel);
+  return replayFailureOf(_documentsDataAccessor, _documentsDataAccessor->apiHandler.patchWorkOrderForm(
+                                                     model.company(), model.key(), model.workFormModel()));
+}
+
+QCoro::Task<std::optional<IApiException>> ConnectivityService::sendHandleEmployeeAction(
+    WaitingRequest request) {
   const auto model = ParseToCompanion::toHandleEmployeeActionModel(request.requestModel);
-  std::optional<IApiException> failure;
-  try {
-    co_await handler->handleEmployeeAction(model.company(), model.key(), model.employeeActionModel());
-  } catch (const IApiException& error) {
-    failure = error;
-  }
-  co_return failure;
+  return replayFailureOf(_documentsDataAccessor,
+                         _documentsDataAccessor->apiHandler.handleEmployeeAction(
+                             model.company(), model.key(), model.employeeActionModel()));
 }
 
 }  // namespace pelmor_connection

@@ -22,7 +22,7 @@
 
 namespace pelmor_connection {
 
-class ApiDocumentsHandler;
+class DocumentsDataAccessor;
 class WaitingRequestsDataAccessor;
 
 struct ConnectivityServiceSettings {
@@ -61,7 +61,9 @@ class ConnectivityService {
   static constexpr std::string_view notSendableErrorCode = "waiting_request_not_sendable";
   static constexpr std::string_view unreadableAnswerErrorCode = "waiting_request_unreadable_answer";
 
-  const WaitingRequestsDataAccessor& waitingRequestsDataAccessor() const { return *_waitingRequestsDataAccessor; }
+  const WaitingRequestsDataAccessor& waitingRequestsDataAccessor() const {
+    return *_waitingRequestsDataAccessor;
+  }
   // Set by the first change; never reset.
   bool isReplayStarted() const { return _isReplayStarted; }
 
@@ -93,7 +95,8 @@ class ConnectivityService {
   // Counts changes, so that a check answered after a change cannot replace the newer result.
   uint64_t _changes = 0;
   std::shared_ptr<WaitingRequestsDataAccessor> _waitingRequestsDataAccessor;
-  std::shared_ptr<ApiDocumentsHandler> _documentsApiHandler;
+  // Its API handler sends the replayed requests.
+  std::shared_ptr<DocumentsDataAccessor> _documentsDataAccessor;
   bool _isReplayStarted = false;
   std::chrono::milliseconds _replayInterval;
   // Cleared by the destructor: a pass that resumes afterwards ends without touching the service.

@@ -9,7 +9,8 @@ namespace pelmor_connection {
 
 class LocalDatabaseDataAccessor {
  public:
-  explicit LocalDatabaseDataAccessor(std::shared_ptr<LocalDatabaseWaitingRequestsHandler> waitingRequestsHandler)
+  explicit LocalDatabaseDataAccessor(
+      std::shared_ptr<LocalDatabaseWaitingRequestsHandler> waitingRequestsHandler)
       : waitingRequestsHandler(std::move(waitingRequestsHandler)) {}
 
   const std::shared_ptr<LocalDatabaseWaitingRequestsHandler> waitingRequestsHandler;

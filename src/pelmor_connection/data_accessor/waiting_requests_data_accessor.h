@@ -13,7 +13,8 @@ class WaitingRequestsDataAccessor : public LocalDatabaseDataAccessor {
  public:
   using LocalDatabaseDataAccessor::LocalDatabaseDataAccessor;
 
-  QCoro::Task<std::vector<WaitingRequest>> getWaitingRequestsList(std::string company, std::string employee) const;
+  QCoro::Task<std::vector<WaitingRequest>> getWaitingRequestsList(std::string company,
+                                                                  std::string employee) const;
   QCoro::Task<> deleteRequest(std::string company, int64_t id) const;
   QCoro::Task<> handleFailedRequest(std::string company, int64_t id, IApiException failure) const;
 };

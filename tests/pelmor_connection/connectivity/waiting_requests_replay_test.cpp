@@ -1,12 +1,12 @@
 // The replay of waiting requests by the connectivity service: passes on a fake clock, requests to a fake
 // HTTP server, the queue in a temporary offline database.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
+#include "pelmor_connection/local_database/waiting_requests_test_support.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
@@ -47,18 +48,15 @@ class WaitingRequestsReplay : public ::testing::Test {
  protected:
   void SetUp() override {
     ApiInfoHelper::setDesktopOverride(false);
-    auto& locator = foundation::ServiceLocator::instance();
-    locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>(
-        [path = dir.path().toStdString()]() -> std::optional<std::string> { return path; }));
-    SorvaneApiClientCallbacks callbacks;
-    callbacks.onErrorLog = [this](const std::exception&, const std::optional<std::string>&,
-                                  const std::string& text) { logged.push_back(text); };
-    client = std::make_shared<SorvaneApiClient>(std::move(callbacks));
-    locator.registerSingleton<SorvaneApiClient>(client);
+    client = waiting_requests_tests::registerQueueServices(dir, logged);
     client->setBasePath(server.baseUrl());
     client->isVerified = true;
     clock->setAutoAdvance(false);
     server.setHandler([this](const test_support::RecordedRequest& request) {
+      SQLite::Statement count(LocalDatabaseHandler::getLocalDatabase("F1").database(),
+                              "SELECT COUNT(*) FROM db_waiting_requests");
+      count.executeStep();
+      rowsOfF1AtRequest.push_back(count.getColumn(0).getInt64());
       for (const auto& [key, response] : answers) {
         if (request.path().find("/documents/" + key + "/") != std::string::npos) return response;
       }
@@ -72,8 +70,8 @@ class WaitingRequestsReplay : public ::testing::Test {
   }
 
   void start() {
-    service = std::make_unique<ConnectivityService>(nullptr,
-                                                    ConnectivityServiceSettings{.source = source, .clock = clock});
+    service = std::make_unique<ConnectivityService>(
+        nullptr, ConnectivityServiceSettings{.source = source, .clock = clock});
   }
   // Lets the running pass finish: it then waits for the next one on the clock.
   void finishPass() {
@@ -100,10 +98,11 @@ class WaitingRequestsReplay : public ::testing::Test {
     std::string employee;
   };
   void insert(const Row& row, const std::string& company = "F1") {
-    SQLite::Statement insert(LocalDatabaseHandler::getLocalDatabase(company).database(),
-                             "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, "
-                             "last_modify_date_time, resource_key, api_request, request_model, request_status, "
-                             "request_counter) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(
+        LocalDatabaseHandler::getLocalDatabase(company).database(),
+        "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, "
+        "last_modify_date_time, resource_key, api_request, request_model, request_status, "
+        "request_counter) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, row.id);
     insert.bind(2, row.employee);
     if (row.lastModify) insert.bind(3, row.lastModify->microsecondsSinceEpoch() / 1'000'000);
@@ -144,6 +143,7 @@ class WaitingRequestsReplay : public ::testing::Test {
   QTemporaryDir dir;
   test_support::FakeHttpServer server;
   std::map<std::string, FakeResponse> answers;  // by document key; 200 otherwise
+  std::vector<int64_t> rowsOfF1AtRequest;       // the queue of F1 as each request arrives
   std::shared_ptr<SorvaneApiClient> client;
   std::vector<std::string> logged;
   std::shared_ptr<test_support::FakeConnectivitySource> source =
@@ -219,13 +219,13 @@ TEST_F(WaitingRequestsReplay, BackOffGrowsWithTheCounter) {
     bool ready;
   };
   const Case cases[] = {
-      {0, 0, true},         {-1, 0, true},         {1, 20, false},        {5, 19, false},
-      {5, 21, true},        {6, 299, false},       {6, 301, true},        {10, 300, false},
-      {11, 900, false},     {15, 901, true},       {16, 3600, false},     {19, 3601, true},
-      {20, 86400, false},   {20, 86401, true},     {35, 86399, false},
+      {0, 0, true},      {-1, 0, true},    {1, 20, false},     {5, 19, false},    {5, 21, true},
+      {6, 299, false},   {6, 301, true},   {10, 300, false},   {11, 900, false},  {15, 901, true},
+      {16, 3600, false}, {19, 3601, true}, {20, 86400, false}, {20, 86401, true}, {35, 86399, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(service->_requestReadyToSend(waiting(c.counter, clock->now().addMicroseconds(-c.secondsAgo * 1'000'000))),
+    EXPECT_EQ(service->_requestReadyToSend(
+                  waiting(c.counter, clock->now().addMicroseconds(-c.secondsAgo * 1'000'000))),
               c.ready)
         << "counter " << c.counter << ", " << c.secondsAgo << " s ago";
   }
@@ -274,6 +274,7 @@ TEST_F(WaitingRequestsReplay, UnauthorisedOrBadGatewayStopsOnlyThatCompany) {
     SCOPED_TRACE(status);
     answers.clear();
     server.clearRequests();
+    rowsOfF1AtRequest.clear();
     clock = std::make_shared<test_support::FakeClock>(kStart);  // the last service's loop keeps the old one
     clock->setAutoAdvance(false);
     for (int i = 1; i <= 5; ++i) insert({.id = i, .model = patchModel("F1", "F1-" + std::to_string(i))});
@@ -284,6 +285,8 @@ TEST_F(WaitingRequestsReplay, UnauthorisedOrBadGatewayStopsOnlyThatCompany) {
     source->change(ConnectivityResult::wifi);
     finishPass();
     EXPECT_EQ(sentKeys(), (std::vector<std::string>{"F1-1", "F1-2", "F2-1"}));
+    // A delivered request is deleted before the next one is sent.
+    EXPECT_EQ(rowsOfF1AtRequest, (std::vector<int64_t>{5, 4, 4}));
     EXPECT_FALSE(read(1));
     for (int id = 2; id <= 5; ++id) {
       ASSERT_TRUE(read(id));

@@ -1,10 +1,10 @@
 // The queue of waiting requests in a company's offline database: listing, deleting, counting failed
 // attempts and rejecting a whole resource key.
 
-#include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/data_accessor/waiting_requests_data_accessor.h"
+#include "pelmor_connection/local_database/waiting_requests_test_support.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_waiting_requests_handler.h"
@@ -28,15 +29,7 @@ constexpr int64_t kStart = 1'700'000'000;  // seconds; rows are written before t
 
 class WaitingRequestsQueue : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto& locator = foundation::ServiceLocator::instance();
-    locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>(
-        [path = dir.path().toStdString()]() -> std::optional<std::string> { return path; }));
-    SorvaneApiClientCallbacks callbacks;
-    callbacks.onErrorLog = [this](const std::exception&, const std::optional<std::string>&,
-                                  const std::string& text) { logged.push_back(text); };
-    locator.registerSingleton<SorvaneApiClient>(std::make_shared<SorvaneApiClient>(std::move(callbacks)));
-  }
+  void SetUp() override { waiting_requests_tests::registerQueueServices(dir, logged); }
   void TearDown() override { foundation::ServiceLocator::instance().reset(); }
 
   SQLite::Database& db(const std::string& company = "Muster") {
@@ -52,10 +45,11 @@ class WaitingRequestsQueue : public ::testing::Test {
     std::optional<std::string> errorCode;
   };
   void insert(const Row& row, const std::string& company = "Muster") {
-    SQLite::Statement insert(db(company),
-                             "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, "
-                             "last_modify_date_time, resource_key, api_request, request_model, request_status, "
-                             "request_counter, recent_error_code) VALUES (?, ?, ?, ?, ?, 1, '{}', ?, ?, ?)");
+    SQLite::Statement insert(
+        db(company),
+        "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, "
+        "last_modify_date_time, resource_key, api_request, request_model, request_status, "
+        "request_counter, recent_error_code) VALUES (?, ?, ?, ?, ?, 1, '{}', ?, ?, ?)");
     insert.bind(1, row.id);
     if (row.employee) insert.bind(2, *row.employee);
     insert.bind(3, kStart);
@@ -73,12 +67,13 @@ class WaitingRequestsQueue : public ::testing::Test {
     return DbWaitingRequest::readRow(select);
   }
   void fail(int64_t id, std::optional<std::string> message) {
-    foundation::runSync(
-        handler.handleFailedRequest("Muster", id, IApiException(wd_api_v1::ApiException(500, std::move(message)))));
+    foundation::runSync(handler.handleFailedRequest(
+        "Muster", id, IApiException(wd_api_v1::ApiException(500, std::move(message)))));
   }
   // The clock's time as the table stores it: whole seconds, local.
   foundation::DateTime storedNow() const {
-    return foundation::DateTime::fromMillisecondsSinceEpoch(clock->now().microsecondsSinceEpoch() / 1'000'000 * 1000);
+    return foundation::DateTime::fromMillisecondsSinceEpoch(clock->now().microsecondsSinceEpoch() /
+                                                            1'000'000 * 1000);
   }
 
   QTemporaryDir dir;
@@ -105,7 +100,8 @@ TEST_F(WaitingRequestsQueue, ListAnswersOneEmployeesRowsByIdAndOnlyThem) {
   EXPECT_EQ(list[1].resourceKey, "K");
   EXPECT_EQ(list[1].requestCounter, 4);
   EXPECT_EQ(list[1].apiRequest, ApiRequest::handleEmployeeAction);
-  EXPECT_EQ(list[1].lastModifyDateTime, foundation::DateTime::fromMillisecondsSinceEpoch((kStart + 1) * 1000));
+  EXPECT_EQ(list[1].lastModifyDateTime,
+            foundation::DateTime::fromMillisecondsSinceEpoch((kStart + 1) * 1000));
   EXPECT_EQ(list[2].id, 7);
 
   const auto empty = foundation::runSync(handler.getWaitingRequestsList("Muster", ""));
@@ -189,7 +185,8 @@ TEST_F(WaitingRequestsQueue, TheErrorCodeOfTheBodyIsKeptOnlyWhenThereIsOne) {
 }
 
 TEST_F(WaitingRequestsQueue, AnUnreadableMessageOrAMissingRowChangesNothing) {
-  const std::string readText = "handleFailedRequest requestId:1 company:Muster exception when reading from db";
+  const std::string readText =
+      "handleFailedRequest requestId:1 company:Muster exception when reading from db";
   struct Case {
     int64_t id;
     std::string message;
@@ -259,22 +256,24 @@ TEST_F(WaitingRequestsQueue, ARejectionThatFailsIsLoggedByBothOperations) {
 }
 
 TEST(DbWaitingRequestTest, TextAndJsonForms) {
-  const DbWaitingRequest row{.id = 3,
-                             .employee = "E",
-                             .insertionDateTime = foundation::DateTime::fromMillisecondsSinceEpoch(5000, true),
-                             .resourceKey = "K",
-                             .apiRequest = ApiRequest::handleEmployeeAction,
-                             .requestModel = "{}",
-                             .requestStatus = RequestStatus::rejectLimitReached,
-                             .requestCounter = 21};
+  const DbWaitingRequest row{
+      .id = 3,
+      .employee = "E",
+      .insertionDateTime = foundation::DateTime::fromMillisecondsSinceEpoch(5000, true),
+      .resourceKey = "K",
+      .apiRequest = ApiRequest::handleEmployeeAction,
+      .requestModel = "{}",
+      .requestStatus = RequestStatus::rejectLimitReached,
+      .requestCounter = 21};
   EXPECT_EQ(row.toString(),
             "DbWaitingRequest(id: 3, employee: E, insertionDateTime: 1970-01-01 00:00:05.000Z, "
             "lastModifyDateTime: null, resourceKey: K, apiRequest: ApiRequest.handleEmployeeAction, "
             "requestModel: {}, requestStatus: RequestStatus.rejectLimitReached, requestCounter: 21, "
             "recentErrorCode: null)");
-  EXPECT_EQ(foundation::toJsonText(row.toJson()),
-            R"({"id":3,"employee":"E","insertionDateTime":5000,"lastModifyDateTime":null,"resourceKey":"K",)"
-            R"("apiRequest":1,"requestModel":"{}","requestStatus":1,"requestCounter":21,"recentErrorCode":null})");
+  EXPECT_EQ(
+      foundation::toJsonText(row.toJson()),
+      R"({"id":3,"employee":"E","insertionDateTime":5000,"lastModifyDateTime":null,"resourceKey":"K",)"
+      R"("apiRequest":1,"requestModel":"{}","requestStatus":1,"requestCounter":21,"recentErrorCode":null})");
   DbWaitingRequest other = row;
   EXPECT_EQ(other, row);
   EXPECT_EQ(other.hashCode(), row.hashCode());

@@ -40,7 +40,8 @@ std::vector<DbWaitingRequest> selectWaitingRequests(LocalDatabase& database, con
 
 }  // namespace
 
-std::optional<std::string> LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(const IApiException& exception) {
+std::optional<std::string> LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(
+    const IApiException& exception) {
   const auto& message = exception.messageText();
   if (!message) return std::nullopt;
   const foundation::Json body = foundation::parseJsonText(*message);
@@ -48,7 +49,8 @@ std::optional<std::string> LocalDatabaseWaitingRequestsHandler::recentErrorCodeO
   return ErrorModel::fromJson(body).errorCode();
 }
 
-LocalDatabaseWaitingRequestsHandler::LocalDatabaseWaitingRequestsHandler(std::shared_ptr<foundation::Clock> clock)
+LocalDatabaseWaitingRequestsHandler::LocalDatabaseWaitingRequestsHandler(
+    std::shared_ptr<foundation::Clock> clock)
     : _clock(clock ? std::move(clock) : foundation::systemClock()) {}
 
 QCoro::Task<std::vector<WaitingRequest>> LocalDatabaseWaitingRequestsHandler::getWaitingRequestsList(
@@ -92,16 +94,19 @@ QCoro::Task<> LocalDatabaseWaitingRequestsHandler::deleteRequest(std::string com
 
 QCoro::Task<> LocalDatabaseWaitingRequestsHandler::handleFailedRequest(std::string company, int64_t requestId,
                                                                        IApiException exception) {
-  const std::string context = "handleFailedRequest requestId:" + std::to_string(requestId) + " company:" + company;
+  const std::string context =
+      "handleFailedRequest requestId:" + std::to_string(requestId) + " company:" + company;
   std::optional<DbWaitingRequest> updated;
   bool failed = false;
   try {
     auto& database = getLocalDatabase(company);
     SQLite::Statement select(database.database(), "SELECT * FROM \"db_waiting_requests\" WHERE \"id\" = ?");
     select.bind(1, requestId);
-    if (!select.executeStep()) throw foundation::StateError("no waiting request with id " + std::to_string(requestId));
+    if (!select.executeStep())
+      throw foundation::StateError("no waiting request with id " + std::to_string(requestId));
     const DbWaitingRequest row = DbWaitingRequest::readRow(select);
-    if (select.executeStep()) throw foundation::StateError("more than one waiting request with id " + std::to_string(requestId));
+    if (select.executeStep())
+      throw foundation::StateError("more than one waiting request with id " + std::to_string(requestId));
     const int64_t counter = row.requestCounter + 1;
     updated = DbWaitingRequest{
         .id = row.id,
@@ -111,7 +116,8 @@ QCoro::Task<> LocalDatabaseWaitingRequestsHandler::handleFailedRequest(std::stri
         .resourceKey = row.resourceKey,
         .apiRequest = row.apiRequest,
         .requestModel = row.requestModel,
-        .requestStatus = counter > requestCounterLimit ? RequestStatus::rejectLimitReached : row.requestStatus,
+        .requestStatus =
+            counter > requestCounterLimit ? RequestStatus::rejectLimitReached : row.requestStatus,
         .requestCounter = counter,
         .recentErrorCode = recentErrorCodeOf(exception),
     };

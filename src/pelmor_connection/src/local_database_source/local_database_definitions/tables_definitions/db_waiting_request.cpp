@@ -42,7 +42,9 @@ std::optional<std::string> waitingRequestText(const SQLite::Statement& row, cons
   return column.getString();
 }
 
-void hashInto(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void hashInto(std::size_t& seed, std::size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 std::string optionalText(const std::optional<std::string>& value) { return value ? *value : "null"; }
 
@@ -80,13 +82,16 @@ std::string DbWaitingRequest::toString() const {
 }
 
 foundation::Json DbWaitingRequest::toJson() const {
-  const auto optional = [](const std::optional<std::string>& v) { return v ? foundation::Json(*v) : foundation::Json(); };
+  const auto optional = [](const std::optional<std::string>& v) {
+    return v ? foundation::Json(*v) : foundation::Json();
+  };
   foundation::Json json = foundation::Json::object();
   json["id"] = id;
   json["employee"] = optional(employee);
   json["insertionDateTime"] = insertionDateTime.millisecondsSinceEpoch();
-  json["lastModifyDateTime"] =
-      lastModifyDateTime ? foundation::Json(lastModifyDateTime->millisecondsSinceEpoch()) : foundation::Json();
+  json["lastModifyDateTime"] = lastModifyDateTime
+                                   ? foundation::Json(lastModifyDateTime->millisecondsSinceEpoch())
+                                   : foundation::Json();
   json["resourceKey"] = optional(resourceKey);
   json["apiRequest"] = apiRequestToStored(apiRequest);
   json["requestModel"] = requestModel;
@@ -120,7 +125,8 @@ void DbWaitingRequest::update(SQLite::Database& database, int64_t whereId) const
   std::vector<std::pair<const char*, Value>> columns;
   if (employee) columns.emplace_back("employee", *employee);
   columns.emplace_back("insertion_date_time", waitingRequestStoredSeconds(insertionDateTime));
-  if (lastModifyDateTime) columns.emplace_back("last_modify_date_time", waitingRequestStoredSeconds(*lastModifyDateTime));
+  if (lastModifyDateTime)
+    columns.emplace_back("last_modify_date_time", waitingRequestStoredSeconds(*lastModifyDateTime));
   if (resourceKey) columns.emplace_back("resource_key", *resourceKey);
   columns.emplace_back("api_request", apiRequestToStored(apiRequest));
   columns.emplace_back("request_model", requestModel);

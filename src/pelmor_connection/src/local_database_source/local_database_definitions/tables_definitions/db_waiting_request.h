@@ -14,7 +14,7 @@
 namespace SQLite {
 class Statement;
 class Database;
-}
+}  // namespace SQLite
 
 namespace pelmor_connection {
 
