@@ -93,7 +93,10 @@ QCoro::Task<> ConnectivityService::sendWaitingRequests() {
     co_await _sendWaitingRequestsPass();
   } catch (const std::exception& error) {
     if (*alive) logReplayFailure(error, "sendWaitingRequests exception");
+  } catch (...) {
+    qCWarning(lcPelmorConnection) << "sendWaitingRequests: unknown failure";
   }
+  // The next pass comes whatever this one met.
   if (!*alive) co_return;
   co_await clock->delay(interval);
   if (!*alive) co_return;
