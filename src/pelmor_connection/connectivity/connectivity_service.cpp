@@ -1,11 +1,20 @@
 #include "pelmor_connection/connectivity/connectivity_service.h"
 
 #include <exception>
+#include <set>
 #include <utility>
+#include <vector>
 
+#include "foundation/errors.h"
+#include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
+#include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/qt_connectivity_source.h"
+#include "pelmor_connection/data_accessor/resource_accessors/documents_data_accessor.h"
+#include "pelmor_connection/data_accessor/waiting_requests_data_accessor.h"
 #include "pelmor_connection/logging.h"
+#include "pelmor_connection/models/waiting_request/conversions/parse_to_companion.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 
 namespace pelmor_connection {
 
@@ -14,14 +23,17 @@ ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
     : _connectivitySource(settings.source ? std::move(settings.source)
                                           : std::make_shared<QtConnectivitySource>()),
       _clock(settings.clock ? std::move(settings.clock) : foundation::systemClock()),
-      _onConnectivityChangedCallback(onConnectivityChanged ? std::move(onConnectivityChanged) : [](bool) {}) {
-  // The replay of waiting requests gets its fields here, before the subscription.
+      _onConnectivityChangedCallback(onConnectivityChanged ? std::move(onConnectivityChanged) : [](bool) {}),
+      _waitingRequestsDataAccessor(std::make_shared<WaitingRequestsDataAccessor>(
+          std::make_shared<LocalDatabaseWaitingRequestsHandler>(_clock))),
+      _documentsDataAccessor(std::make_shared<DocumentsDataAccessor>()),
+      _replayInterval(settings.replayInterval) {
   if (ApiInfoHelper::isDesktop()) return;
   _subscription = _connectivitySource->onConnectivityChanged(
       [this](ConnectivityResult result) { _onConnectivityChanged(result); });
 }
 
-ConnectivityService::~ConnectivityService() = default;
+ConnectivityService::~ConnectivityService() { *_alive = false; }
 
 QCoro::Task<> ConnectivityService::ensureInitialized() {
   if (_lastConnectivityResult) co_return;
@@ -48,7 +60,192 @@ void ConnectivityService::_onConnectivityChanged(ConnectivityResult result) {
 }
 
 void ConnectivityService::_startReplayOnFirstChange() {
-  // The replay of waiting requests (not built yet) starts its loop here, once.
+  if (_isReplayStarted) return;
+  _isReplayStarted = true;
+  (void)sendWaitingRequests();
+}
+
+namespace {
+
+void logReplayFailure(const std::exception& error, const std::string& text) {
+  auto& locator = foundation::ServiceLocator::instance();
+  if (locator.isRegistered<SorvaneApiClient>()) {
+    const auto client = locator.get<SorvaneApiClient>();
+    if (client->onErrorLog) {
+      client->onErrorLog(error, std::nullopt, text);
+      return;
+    }
+  }
+  qCWarning(lcPelmorConnection) << text.c_str() << foundation::describe(error).c_str();
+}
+
+IApiException replayFailureWithOwnCode(int code, const std::string& text, std::string_view errorCode) {
+  return IApiException(wd_api_v1::ApiException(code, errorBodyJson(text, std::string(errorCode))));
+}
+
+}  // namespace
+
+QCoro::Task<> ConnectivityService::sendWaitingRequests() {
+  const auto alive = _alive;
+  const auto clock = _clock;
+  const auto interval = _replayInterval;
+  try {
+    co_await _sendWaitingRequestsPass();
+  } catch (const std::exception& error) {
+    if (*alive) logReplayFailure(error, "sendWaitingRequests exception");
+  } catch (...) {
+    qCWarning(lcPelmorConnection) << "sendWaitingRequests: unknown failure";
+  }
+  // The next pass comes whatever this one met.
+  if (!*alive) co_return;
+  co_await clock->delay(interval);
+  if (!*alive) co_return;
+  (void)sendWaitingRequests();
+}
+
+QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
+  const auto alive = _alive;
+  auto& locator = foundation::ServiceLocator::instance();
+  // Without a registered client nothing can be verified.
+  if (!locator.isRegistered<SorvaneApiClient>()) co_return;
+  if (!isConnected() || !locator.get<SorvaneApiClient>()->isVerified) co_return;
+  // Companies that enter the registry meanwhile wait for the next pass.
+  const std::vector<std::string> companies = locator.get<LocalDatabaseAccessor>()->companies();
+  for (const auto& company : companies) {
+    try {
+      co_await _sendWaitingRequestsOfCompany(company);
+    } catch (const IApiException&) {
+      // A queue operation failed and has logged itself; the company is walked again next pass.
+    } catch (const std::exception& error) {
+      if (*alive) logReplayFailure(error, "sendWaitingRequests company:" + company + " exception");
+    }
+    if (!*alive) co_return;
+  }
+}
+
+QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string company) {
+  const auto alive = _alive;
+  const auto accessor = _waitingRequestsDataAccessor;
+  const auto client = foundation::ServiceLocator::instance().get<SorvaneApiClient>();
+  const std::string employee = client->getUser ? client->getUser() : std::string();
+  const std::vector<WaitingRequest> requests = co_await accessor->getWaitingRequestsList(company, employee);
+  if (!*alive) co_return;
+
+  std::set<std::string> rejectedKeys;
+  std::set<std::string> failedKeys;
+  std::set<std::string> notReadyKeys;
+  for (const auto& request : requests) {
+    const auto& key = request.resourceKey;
+    if (key && rejectedKeys.contains(*key)) continue;
+    if (request.requestStatus == RequestStatus::rejectLimitReached) {
+      if (key) rejectedKeys.insert(*key);
+      continue;
+    }
+    if (key && (failedKeys.contains(*key) || notReadyKeys.contains(*key))) continue;
+    if (!_requestReadyToSend(request)) {
+      if (key) notReadyKeys.insert(*key);
+      continue;
+    }
+
+    const std::string context =
+        "sendWaitingRequests requestId:" + std::to_string(request.id) + " company:" + company;
+    std::optional<IApiException> failure;
+    std::exception_ptr notSendable;
+    try {
+      if (request.apiRequest == ApiRequest::patchWorkOrderForm) {
+        failure = co_await sendPatchWorkOrderForm(request);
+      } else {
+        failure = co_await sendHandleEmployeeAction(request);
+      }
+    } catch (...) {
+      notSendable = std::current_exception();
+    }
+    if (!*alive) co_return;
+    if (notSendable) {
+      // Cannot be delivered as stored: counted like a failed attempt, so that the limit rejects it.
+      std::string description = "unknown failure";
+      try {
+        std::rethrow_exception(notSendable);
+      } catch (const std::exception& error) {
+        description = foundation::describe(error);
+        logReplayFailure(error, context + " request cannot be sent");
+      } catch (...) {
+        logReplayFailure(foundation::StateError(description), context + " request cannot be sent");
+      }
+      failure = replayFailureWithOwnCode(IApiException::unknownCode, description, notSendableErrorCode);
+    }
+
+    try {
+      if (!failure) {
+        co_await accessor->deleteRequest(company, request.id);
+        if (!*alive) co_return;
+        continue;
+      }
+      const int code = failure->apiException().code();
+      if (code == 401 || code == 502) co_return;
+      try {
+        (void)LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(*failure);
+      } catch (const std::exception& error) {
+        logReplayFailure(error, context + " failure without an error body");
+        failure =
+            replayFailureWithOwnCode(code, failure->messageText().value_or(""), unreadableAnswerErrorCode);
+      }
+      co_await accessor->handleFailedRequest(company, request.id, *failure);
+    } catch (const IApiException&) {
+      // The queue operation has logged itself; later requests of the key wait, the others go on.
+    }
+    if (!*alive) co_return;
+    if (key) failedKeys.insert(*key);
+  }
+}
+
+bool ConnectivityService::_requestReadyToSend(const WaitingRequest& request) const {
+  const int64_t counter = request.requestCounter;
+  if (counter <= 0 || !request.lastModifyDateTime) return true;
+  int64_t pauseSeconds = 86400;
+  if (counter <= 5) {
+    pauseSeconds = 20;
+  } else if (counter <= 10) {
+    pauseSeconds = 300;
+  } else if (counter <= 15) {
+    pauseSeconds = 900;
+  } else if (counter <= 19) {
+    pauseSeconds = 3600;
+  }
+  return clock().now().microsecondsSinceEpoch() >
+         request.lastModifyDateTime->microsecondsSinceEpoch() + pauseSeconds * 1'000'000;
+}
+
+namespace {
+
+// Nothing when the send succeeded, the IApiException it failed with otherwise; other failures are raised.
+// The accessor whose handler sends is kept alive until the send ends.
+QCoro::Task<std::optional<IApiException>> replayFailureOf(
+    [[maybe_unused]] std::shared_ptr<DocumentsDataAccessor> accessor, QCoro::Task<> send) {
+  std::optional<IApiException> failure;
+  try {
+    co_await std::move(send);
+  } catch (const IApiException& error) {
+    failure = error;
+  }
+  co_return failure;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<IApiException>> ConnectivityService::sendPatchWorkOrderForm(
+    WaitingRequest request) {
+  const auto model = ParseToCompanion::toPatchWorkOrderFormModel(request.requestModel);
+  return replayFailureOf(_documentsDataAccessor, _documentsDataAccessor->apiHandler.patchWorkOrderForm(
+                                                     model.company(), model.key(), model.workFormModel()));
+}
+
+QCoro::Task<std::optional<IApiException>> ConnectivityService::sendHandleEmployeeAction(
+    WaitingRequest request) {
+  const auto model = ParseToCompanion::toHandleEmployeeActionModel(request.requestModel);
+  return replayFailureOf(_documentsDataAccessor,
+                         _documentsDataAccessor->apiHandler.handleEmployeeAction(
+                             model.company(), model.key(), model.employeeActionModel()));
 }
 
 }  // namespace pelmor_connection

@@ -1,26 +1,37 @@
 #pragma once
 // Whether the device has a network connection. On the desktop it always has one and no change is handled;
-// elsewhere the last result from the platform decides ("none" is the only disconnected kind).
+// elsewhere the last result from the platform decides ("none" is the only disconnected kind). Off the
+// desktop the service also replays the offline queue of waiting requests, from the first change on.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <QCoroTask>
 
 #include "foundation/clock.h"
 #include "foundation/subscription.h"
+#include "pelmor_connection/api_client/i_api_exception.h"
 #include "pelmor_connection/connectivity/connectivity_result.h"
 #include "pelmor_connection/connectivity/connectivity_source.h"
+#include "pelmor_connection/models/waiting_request/model/waiting_request.h"
 
 namespace pelmor_connection {
+
+class DocumentsDataAccessor;
+class WaitingRequestsDataAccessor;
 
 struct ConnectivityServiceSettings {
   // The platform's notifier (Qt's network information) when absent.
   std::shared_ptr<ConnectivitySource> source;
   // The system clock when absent.
   std::shared_ptr<foundation::Clock> clock;
+  // The pause between two replay passes.
+  std::chrono::milliseconds replayInterval{std::chrono::seconds(20)};
 };
 
 class ConnectivityService {
@@ -45,6 +56,28 @@ class ConnectivityService {
   const std::optional<ConnectivityResult>& lastConnectivityResult() const { return _lastConnectivityResult; }
   ConnectivitySource& connectivitySource() const { return *_connectivitySource; }
 
+  // Error codes of our own, recorded for a stored request that cannot be sent as stored and for a failed
+  // send whose message is not an error body; such attempts count towards the limit like any other.
+  static constexpr std::string_view notSendableErrorCode = "waiting_request_not_sendable";
+  static constexpr std::string_view unreadableAnswerErrorCode = "waiting_request_unreadable_answer";
+
+  const WaitingRequestsDataAccessor& waitingRequestsDataAccessor() const {
+    return *_waitingRequestsDataAccessor;
+  }
+  // Set by the first change; never reset.
+  bool isReplayStarted() const { return _isReplayStarted; }
+
+  // One replay pass over every company's queue (while connected and verified), then, after the replay
+  // interval, the next pass, started without waiting for it. Never raises; the loop ends only with the
+  // service.
+  QCoro::Task<> sendWaitingRequests();
+  // The back-off: the pause after the last attempt grows with the request's counter.
+  bool _requestReadyToSend(const WaitingRequest& request) const;
+  // Send one stored request: nothing on success, the server's failure otherwise. A stored model that
+  // cannot be read or turned into a request raises.
+  QCoro::Task<std::optional<IApiException>> sendPatchWorkOrderForm(WaitingRequest request);
+  QCoro::Task<std::optional<IApiException>> sendHandleEmployeeAction(WaitingRequest request);
+
  protected:
   foundation::Clock& clock() const { return *_clock; }
 
@@ -52,6 +85,8 @@ class ConnectivityService {
   void _onConnectivityChanged(ConnectivityResult result);
   // Starts the replay of waiting requests on the first change.
   void _startReplayOnFirstChange();
+  QCoro::Task<> _sendWaitingRequestsPass();
+  QCoro::Task<> _sendWaitingRequestsOfCompany(std::string company);
 
   std::optional<ConnectivityResult> _lastConnectivityResult;
   std::shared_ptr<ConnectivitySource> _connectivitySource;
@@ -59,6 +94,13 @@ class ConnectivityService {
   ChangeCallback _onConnectivityChangedCallback;
   // Counts changes, so that a check answered after a change cannot replace the newer result.
   uint64_t _changes = 0;
+  std::shared_ptr<WaitingRequestsDataAccessor> _waitingRequestsDataAccessor;
+  // Its API handler sends the replayed requests.
+  std::shared_ptr<DocumentsDataAccessor> _documentsDataAccessor;
+  bool _isReplayStarted = false;
+  std::chrono::milliseconds _replayInterval;
+  // Cleared by the destructor: a pass that resumes afterwards ends without touching the service.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   foundation::Subscription _subscription;  // last: ends first
 };
 

@@ -1,0 +1,347 @@
+// The replay of waiting requests by the connectivity service: passes on a fake clock, requests to a fake
+// HTTP server, the queue in a temporary offline database.
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/service_locator.h"
+#include "pelmor_connection/api_client/api_info_helper.h"
+#include "pelmor_connection/api_client/sorvane_api_client.h"
+#include "pelmor_connection/connectivity/connectivity_service.h"
+#include "pelmor_connection/local_database/waiting_requests_test_support.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
+#include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
+#include "support/fake_clock.h"
+#include "support/fake_connectivity_source.h"
+#include "support/fake_http_server.h"
+
+namespace pelmor_connection {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeResponse;
+
+const foundation::DateTime kStart = foundation::DateTime::utc(2024, 3, 1, 12);
+
+std::string patchModel(const std::string& company, const std::string& key) {
+  return R"({"company":")" + company + R"(","employee":"","key":")" + key +
+         R"(","workFormModel":{"documentNumber":")" + key + R"("}})";
+}
+
+std::string actionModel(const std::string& company, const std::string& key) {
+  return R"({"company":")" + company + R"(","employee":"","key":")" + key +
+         R"(","employeeActionModel":{"action":"finish"}})";
+}
+
+class WaitingRequestsReplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ApiInfoHelper::setDesktopOverride(false);
+    client = waiting_requests_tests::registerQueueServices(dir, logged);
+    client->setBasePath(server.baseUrl());
+    client->isVerified = true;
+    clock->setAutoAdvance(false);
+    server.setHandler([this](const test_support::RecordedRequest& request) {
+      SQLite::Statement count(LocalDatabaseHandler::getLocalDatabase("F1").database(),
+                              "SELECT COUNT(*) FROM db_waiting_requests");
+      count.executeStep();
+      rowsOfF1AtRequest.push_back(count.getColumn(0).getInt64());
+      for (const auto& [key, response] : answers) {
+        if (request.path().find("/documents/" + key + "/") != std::string::npos) return response;
+      }
+      return FakeResponse::json(200, "{}");
+    });
+  }
+  void TearDown() override {
+    service.reset();
+    foundation::ServiceLocator::instance().reset();
+    ApiInfoHelper::setDesktopOverride(std::nullopt);
+  }
+
+  void start() {
+    service = std::make_unique<ConnectivityService>(
+        nullptr, ConnectivityServiceSettings{.source = source, .clock = clock});
+  }
+  // Lets the running pass finish: it then waits for the next one on the clock.
+  void finishPass() {
+    QElapsedTimer guard;
+    guard.start();
+    while (clock->pendingDelays() == 0 && guard.elapsed() < 10'000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(clock->pendingDelays(), 1u) << "the pass did not finish";
+  }
+  void nextPass() {
+    clock->advance(20s);
+    finishPass();
+  }
+
+  struct Row {
+    int64_t id;
+    std::optional<std::string> key;
+    std::string model;
+    ApiRequest api = ApiRequest::patchWorkOrderForm;
+    RequestStatus status = RequestStatus::waitingForSend;
+    int64_t counter = 0;
+    std::optional<foundation::DateTime> lastModify;
+    std::string employee;
+  };
+  void insert(const Row& row, const std::string& company = "F1") {
+    SQLite::Statement insert(
+        LocalDatabaseHandler::getLocalDatabase(company).database(),
+        "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, "
+        "last_modify_date_time, resource_key, api_request, request_model, request_status, "
+        "request_counter) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, row.id);
+    insert.bind(2, row.employee);
+    if (row.lastModify) insert.bind(3, row.lastModify->microsecondsSinceEpoch() / 1'000'000);
+    if (row.key) insert.bind(4, *row.key);
+    insert.bind(5, apiRequestToStored(row.api));
+    insert.bind(6, row.model);
+    insert.bind(7, requestStatusToStored(row.status));
+    insert.bind(8, row.counter);
+    insert.exec();
+  }
+  std::optional<DbWaitingRequest> read(int64_t id, const std::string& company = "F1") {
+    SQLite::Statement select(LocalDatabaseHandler::getLocalDatabase(company).database(),
+                             "SELECT * FROM db_waiting_requests WHERE id = ?");
+    select.bind(1, id);
+    if (!select.executeStep()) return std::nullopt;
+    return DbWaitingRequest::readRow(select);
+  }
+  // The document keys of the requests the server received, in order.
+  std::vector<std::string> sentKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& request : server.requests()) {
+      const std::string path = request.path();
+      const auto from = path.find("/documents/") + 11;
+      keys.push_back(path.substr(from, path.find('/', from) - from));
+    }
+    return keys;
+  }
+  static WaitingRequest waiting(int64_t counter, std::optional<foundation::DateTime> lastModify) {
+    return WaitingRequest{.id = 1,
+                          .lastModifyDateTime = lastModify,
+                          .resourceKey = std::nullopt,
+                          .apiRequest = ApiRequest::patchWorkOrderForm,
+                          .requestModel = "{}",
+                          .requestStatus = RequestStatus::waitingForSend,
+                          .requestCounter = counter};
+  }
+
+  QTemporaryDir dir;
+  test_support::FakeHttpServer server;
+  std::map<std::string, FakeResponse> answers;  // by document key; 200 otherwise
+  std::vector<int64_t> rowsOfF1AtRequest;       // the queue of F1 as each request arrives
+  std::shared_ptr<SorvaneApiClient> client;
+  std::vector<std::string> logged;
+  std::shared_ptr<test_support::FakeConnectivitySource> source =
+      std::make_shared<test_support::FakeConnectivitySource>(ConnectivityResult::wifi);
+  std::shared_ptr<test_support::FakeClock> clock = std::make_shared<test_support::FakeClock>(kStart);
+  std::unique_ptr<ConnectivityService> service;
+};
+
+TEST_F(WaitingRequestsReplay, TheFirstPassRunsAtTheFirstEventThenEveryTwentySeconds) {
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  start();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_FALSE(service->isReplayStarted());
+
+  source->change(ConnectivityResult::wifi);
+  EXPECT_TRUE(service->isReplayStarted());
+  finishPass();
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
+  EXPECT_FALSE(read(1));
+  EXPECT_EQ(server.lastRequest().method, "PATCH");
+
+  // Another event starts no second loop.
+  source->change(ConnectivityResult::ethernet);
+  EXPECT_EQ(clock->pendingDelays(), 1u);
+
+  insert({.id = 2, .model = actionModel("F1", "D2"), .api = ApiRequest::handleEmployeeAction});
+  clock->advance(19s);
+  EXPECT_EQ(server.requests().size(), 1u);
+  clock->advance(1s);
+  finishPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2"}));
+  EXPECT_EQ(server.lastRequest().method, "POST");
+  EXPECT_FALSE(read(2));
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(WaitingRequestsReplay, PassesWaitWhileDisconnectedOrNotVerified) {
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  client->isVerified = false;
+  start();
+  source->change(ConnectivityResult::wifi);
+  finishPass();
+  source->change(ConnectivityResult::none);
+  client->isVerified = true;
+  nextPass();
+  EXPECT_TRUE(server.requests().empty());
+  source->change(ConnectivityResult::wifi);
+  nextPass();
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
+}
+
+TEST_F(WaitingRequestsReplay, NoPassOnTheDesktop) {
+  ApiInfoHelper::setDesktopOverride(true);
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  start();
+  source->change(ConnectivityResult::wifi);
+  source->change(ConnectivityResult::none);
+  source->change(ConnectivityResult::wifi);
+  clock->advance(1h);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(service->isReplayStarted());
+  EXPECT_EQ(clock->pendingDelays(), 0u);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(read(1));
+}
+
+TEST_F(WaitingRequestsReplay, BackOffGrowsWithTheCounter) {
+  start();
+  struct Case {
+    int64_t counter;
+    int64_t secondsAgo;
+    bool ready;
+  };
+  const Case cases[] = {
+      {0, 0, true},      {-1, 0, true},    {1, 20, false},     {5, 19, false},    {5, 21, true},
+      {6, 299, false},   {6, 301, true},   {10, 300, false},   {11, 900, false},  {15, 901, true},
+      {16, 3600, false}, {19, 3601, true}, {20, 86400, false}, {20, 86401, true}, {35, 86399, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(service->_requestReadyToSend(
+                  waiting(c.counter, clock->now().addMicroseconds(-c.secondsAgo * 1'000'000))),
+              c.ready)
+        << "counter " << c.counter << ", " << c.secondsAgo << " s ago";
+  }
+  EXPECT_TRUE(service->_requestReadyToSend(waiting(20, std::nullopt)));
+}
+
+TEST_F(WaitingRequestsReplay, EachResourceKeyKeepsItsOrder) {
+  const auto recently = kStart.addMicroseconds(-10'000'000);
+  insert({.id = 1, .key = "A", .model = patchModel("F1", "A1"), .counter = 5, .lastModify = recently});
+  insert({.id = 2, .key = "A", .model = patchModel("F1", "A2")});
+  insert({.id = 3, .key = "B", .model = patchModel("F1", "B1")});
+  insert({.id = 4, .key = "B", .model = patchModel("F1", "B2")});
+  insert({.id = 5, .key = "C", .model = patchModel("F1", "C1"), .status = RequestStatus::rejectLimitReached});
+  insert({.id = 6, .key = "C", .model = patchModel("F1", "C2")});
+  insert({.id = 7, .key = "D", .model = patchModel("F1", "D1")});
+  insert({.id = 8, .model = patchModel("F1", "N1"), .counter = 5, .lastModify = recently});
+  insert({.id = 9, .model = patchModel("F1", "N2")});
+  answers.emplace("B1", FakeResponse::json(500, R"({"errorMessage":"down","errorCode":"E42"})"));
+
+  start();
+  source->change(ConnectivityResult::wifi);
+  finishPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"B1", "D1", "N2"}));
+  EXPECT_EQ(read(3)->requestCounter, 1);
+  EXPECT_EQ(read(3)->recentErrorCode, "E42");
+  EXPECT_EQ(read(3)->lastModifyDateTime, kStart.toLocal());
+  for (const int64_t id : {1, 2, 4, 5, 6, 8}) EXPECT_TRUE(read(id)) << id;
+  for (const int64_t id : {7, 9}) EXPECT_FALSE(read(id)) << id;
+
+  // Twenty seconds on, A1 and N1 (changed ten seconds before the start) are ready, and A1 goes before A2;
+  // B1 waits for a pause that ends only after this instant.
+  answers.clear();
+  server.clearRequests();
+  nextPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"A1", "A2", "N1"}));
+  server.clearRequests();
+  nextPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"B1", "B2"}));
+  // A rejected request holds its key in every pass.
+  EXPECT_TRUE(read(6));
+  EXPECT_EQ(read(6)->requestCounter, 0);
+}
+
+TEST_F(WaitingRequestsReplay, UnauthorisedOrBadGatewayStopsOnlyThatCompany) {
+  for (const int status : {401, 502}) {
+    SCOPED_TRACE(status);
+    answers.clear();
+    server.clearRequests();
+    rowsOfF1AtRequest.clear();
+    clock = std::make_shared<test_support::FakeClock>(kStart);  // the last service's loop keeps the old one
+    clock->setAutoAdvance(false);
+    for (int i = 1; i <= 5; ++i) insert({.id = i, .model = patchModel("F1", "F1-" + std::to_string(i))});
+    insert({.id = 1, .model = patchModel("F2", "F2-1")}, "F2");
+    answers.emplace("F1-2", FakeResponse::json(status, R"({"errorMessage":"no","errorCode":"E9"})"));
+
+    start();
+    source->change(ConnectivityResult::wifi);
+    finishPass();
+    EXPECT_EQ(sentKeys(), (std::vector<std::string>{"F1-1", "F1-2", "F2-1"}));
+    // A delivered request is deleted before the next one is sent.
+    EXPECT_EQ(rowsOfF1AtRequest, (std::vector<int64_t>{5, 4, 4}));
+    EXPECT_FALSE(read(1));
+    for (int id = 2; id <= 5; ++id) {
+      ASSERT_TRUE(read(id));
+      EXPECT_EQ(read(id)->requestCounter, 0);
+      EXPECT_FALSE(read(id)->lastModifyDateTime);
+    }
+    EXPECT_FALSE(read(1, "F2"));
+
+    service.reset();
+    LocalDatabaseHandler::getLocalDatabase("F1").database().exec("DELETE FROM db_waiting_requests");
+  }
+}
+
+TEST_F(WaitingRequestsReplay, BadStoredRequestsAreCountedAndTheQueueGoesOn) {
+  const auto longAgo = kStart.addMicroseconds(-2LL * 86400 * 1'000'000);
+  insert({.id = 1, .key = "K", .model = "not json", .counter = 20, .lastModify = longAgo});
+  insert({.id = 2, .key = "K", .model = patchModel("F1", "K2")});
+  insert({.id = 3, .model = R"({"company":"F1"})", .api = ApiRequest::handleEmployeeAction});
+  insert({.id = 4, .model = patchModel("F1", "P1")});
+  insert({.id = 5, .model = patchModel("F1", "P2")});
+  insert({.id = 6, .model = patchModel("F1", "P3")});
+  answers.emplace("P2", FakeResponse::text(500, "plain failure"));
+
+  start();
+  source->change(ConnectivityResult::wifi);
+  finishPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"P1", "P2", "P3"}));
+  EXPECT_FALSE(read(4));
+  EXPECT_FALSE(read(6));
+
+  // The undecodable request reached the limit: it and its key are rejected.
+  EXPECT_EQ(read(1)->requestCounter, 21);
+  EXPECT_EQ(read(1)->requestStatus, RequestStatus::rejectLimitReached);
+  EXPECT_EQ(read(1)->recentErrorCode, std::string(ConnectivityService::notSendableErrorCode));
+  EXPECT_EQ(read(2)->requestStatus, RequestStatus::rejectLimitReached);
+  EXPECT_EQ(read(3)->requestCounter, 1);
+  EXPECT_EQ(read(3)->recentErrorCode, std::string(ConnectivityService::notSendableErrorCode));
+  EXPECT_EQ(read(5)->requestCounter, 1);
+  EXPECT_EQ(read(5)->recentErrorCode, std::string(ConnectivityService::unreadableAnswerErrorCode));
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "sendWaitingRequests requestId:1 company:F1 request cannot be sent",
+                        "sendWaitingRequests requestId:3 company:F1 request cannot be sent",
+                        "sendWaitingRequests requestId:5 company:F1 failure without an error body",
+                    }));
+
+  // The loop goes on: the failed ones come again after their pause.
+  answers.clear();
+  server.clearRequests();
+  nextPass();
+  EXPECT_TRUE(server.requests().empty());  // twenty seconds are not yet past the pause
+  nextPass();
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"P2"});
+  EXPECT_FALSE(read(5));
+  EXPECT_EQ(read(3)->requestCounter, 2);
+}
+
+}  // namespace
+}  // namespace pelmor_connection
