@@ -15,8 +15,10 @@
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
+#include "pelmor_connection/connectivity/connectivity_service.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
 #include "support/fake_clock.h"
+#include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
 #include "vidarivoz/error_dialog_watch.h"
@@ -71,7 +73,7 @@ class FirmPickHandlersTest : public ::testing::Test {
                                                               [] { return std::string("L1"); }));
     client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
-    client->setApiVersion(ApiVersion::v1);
+    signIn();
     // Every log-out sets API v0.
     client->onApiVersionChanged = [this](ApiVersion v) {
       if (v == ApiVersion::v0) ++logOuts;
@@ -87,6 +89,13 @@ class FirmPickHandlersTest : public ::testing::Test {
     bloc.reset();
     foundation::ServiceLocator::instance().reset();
     pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
+  }
+
+  // API v1 and a valid token: requests go out without a token refresh.
+  void signIn() {
+    client->setApiVersion(ApiVersion::v1);
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
   }
 
   FirmPickBloc& make(std::optional<FirmPickState> stored = std::nullopt) {
@@ -203,7 +212,7 @@ TEST_F(FirmPickHandlersTest, VerifyFirmWithoutCompaniesKeepsTheStateAndClearsThe
     SCOPED_TRACE(c.name);
     toLogIn.clear();
     server.clearRequests();
-    client->setApiVersion(ApiVersion::v1);
+    signIn();  // again after the log-out of the previous case
     logOuts = 0;
     const auto elapsed = clock->elapsed();
     auto& holder = make(stateOf({{"A", true}}, "A"));
@@ -234,6 +243,37 @@ TEST_F(FirmPickHandlersTest, VerifyFirmRetriesSilentlyEverySecondUntilTheFirstAn
   EXPECT_EQ(toLogIn,
             std::vector<std::string>{"LogInEvent.verifyFirmFinished(isFirmValid: true, isTokenOK: true)"});
   EXPECT_EQ(holder.state(), stateOf({{"A", true}}, "A"));
+}
+
+TEST_F(FirmPickHandlersTest, VerifyFirmRetriesSilentlyWhileOfflineAndEndsWithTheFirstAnswer) {
+#if __has_include("pelmor_connection/api_client/sorvane_api_client_mixin.h")
+  using pelmor_connection::ConnectivityResult;
+  using pelmor_connection::ConnectivityService;
+  auto source = std::make_shared<test_support::FakeConnectivitySource>(ConnectivityResult::none);
+  auto& locator = foundation::ServiceLocator::instance();
+  locator.unregister<ConnectivityService>();
+  locator.registerSingleton<ConnectivityService>(std::make_shared<ConnectivityService>(
+      [](bool) {}, pelmor_connection::ConnectivityServiceSettings{.source = source}));
+
+  auto& holder = make(stateOf({}, "A"));
+  server.enqueue(companies({{"A", true}}));
+  server.enqueue(companies({{"A", true}}));
+  holder.add(vidarivoz::VerifyFirm{});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock->elapsed() >= 3000ms; }, 10000));
+  EXPECT_EQ(companyRequests(), 0u) << "no request leaves while offline";
+  EXPECT_TRUE(holder.state().isProcessing());
+  EXPECT_EQ(clock->elapsed() % 1000ms, 0ms) << "one attempt a second";
+
+  source->change(ConnectivityResult::wifi);
+  settle(2);
+  EXPECT_EQ(companyRequests(), 2u) << "the first answer ends the retries; then the list is fetched again";
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(toLogIn,
+            std::vector<std::string>{"LogInEvent.verifyFirmFinished(isFirmValid: true, isTokenOK: true)"});
+  EXPECT_EQ(holder.state(), stateOf({{"A", true}}, "A"));
+#else
+  GTEST_SKIP() << "offline failures come from the request pipeline";
+#endif
 }
 
 TEST_F(FirmPickHandlersTest, AnyOtherFailureShowsItsDialogOnEachAttemptAndIsRetried) {
