@@ -19,7 +19,8 @@ std::string CurrencyFormatter::format(double value) {
 
 std::string CurrencyFormatter::format(double value, const std::string& languageCode) {
   QLocale locale(QString::fromStdString(languageCode));
-  if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) locale = QLocale(QLocale::German);
+  if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+    locale = QLocale(QLocale::German);
   // Qt puts the locale's own sign in place of an empty one, so a placeholder goes in and is taken out; the
   // format's own spacing around the sign stays.
   const QString placeholder(QChar(0xFFFF));

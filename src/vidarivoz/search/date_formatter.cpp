@@ -88,15 +88,19 @@ std::optional<QLocale> knownLocale(const std::string& name) {
 
 }  // namespace
 
-std::string DateFormatter::getDateForDisplay(const std::optional<foundation::DateTime>& date, const Options& options) {
+std::string DateFormatter::getDateForDisplay(const std::optional<foundation::DateTime>& date,
+                                             const Options& options) {
   if (!date) return {};
   // The date's own fields, formatted without any zone conversion.
   const QDateTime fields(QDate(static_cast<int>(date->year()), date->month(), date->day()),
                          QTime(date->hour(), date->minute(), date->second(), date->millisecond()), Qt::UTC);
   const std::optional<QString> pattern = qtDatePattern(options.format);
-  const std::optional<QLocale> locale = knownLocale(options.locale.value_or(std::string(Translator::defaultLocale)));
+  const std::optional<QLocale> locale =
+      knownLocale(options.locale.value_or(std::string(Translator::defaultLocale)));
   if (pattern && locale) return locale->toString(fields, *pattern).toStdString();
-  return QLocale(QStringLiteral("de")).toString(fields, QStringLiteral("d. MMMM yyyy HH:mm:ss")).toStdString();
+  return QLocale(QStringLiteral("de"))
+      .toString(fields, QStringLiteral("d. MMMM yyyy HH:mm:ss"))
+      .toStdString();
 }
 
 }  // namespace vidarivoz

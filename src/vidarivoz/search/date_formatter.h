@@ -24,7 +24,8 @@ class DateFormatter {
   // The date's own calendar fields (UTC or local, as it is) in the pattern and locale; the empty text for
   // no date. A pattern or locale that cannot be used gives the date in German with the full month name and
   // the time of day with seconds ("5. März 2024 14:03:09").
-  static std::string getDateForDisplay(const std::optional<foundation::DateTime>& date, const Options& options = {});
+  static std::string getDateForDisplay(const std::optional<foundation::DateTime>& date,
+                                       const Options& options = {});
 };
 
 }  // namespace vidarivoz

@@ -18,17 +18,17 @@ class ModelListToSearchModelValueConverter {
   ModelListToSearchModelValueConverter() = delete;
 
   // The records a hit can be made of; no other type compiles.
-  using Record = std::variant<pelmor_connection::SearchModelServicedObject, pelmor_connection::SearchModelProject,
-                              pelmor_connection::SearchModelDocument, pelmor_connection::SearchModelAddress,
-                              pelmor_connection::ProjectModel, pelmor_connection::DocumentModel,
-                              pelmor_connection::AddressModel>;
+  using Record = std::variant<pelmor_connection::SearchModelServicedObject,
+                              pelmor_connection::SearchModelProject, pelmor_connection::SearchModelDocument,
+                              pelmor_connection::SearchModelAddress, pelmor_connection::ProjectModel,
+                              pelmor_connection::DocumentModel, pelmor_connection::AddressModel>;
 
   // A hit whose one part is the record (app models through their search form).
   static pelmor_connection::SearchModelValue toSearchModelValue(const Record& record);
 
   // A new list of hits in the records' order; none for none.
   template <class T>
-    requires std::is_constructible_v<Record, const T&>
+  requires std::is_constructible_v<Record, const T&>
   static std::optional<std::vector<pelmor_connection::SearchModelValue>> getConvertedList(
       const std::optional<std::vector<T>>& list) {
     if (!list) return std::nullopt;
@@ -36,7 +36,7 @@ class ModelListToSearchModelValueConverter {
   }
 
   template <class T>
-    requires std::is_constructible_v<Record, const T&>
+  requires std::is_constructible_v<Record, const T&>
   static std::vector<pelmor_connection::SearchModelValue> getConvertedList(const std::vector<T>& list) {
     std::vector<pelmor_connection::SearchModelValue> values;
     values.reserve(list.size());

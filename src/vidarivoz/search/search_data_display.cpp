@@ -36,14 +36,15 @@ const std::array<std::pair<SearchDatabases, std::string_view>, 6>& iconAssets() 
 // Each picture is read on first use and kept for the run.
 std::shared_ptr<const SvgPicture> sharedIcon(std::size_t index) {
   static std::array<std::shared_ptr<const SvgPicture>, 6> pictures;
-  if (!pictures[index]) pictures[index] = std::make_shared<SvgPicture>(std::string(iconAssets()[index].second));
+  if (!pictures[index])
+    pictures[index] = std::make_shared<SvgPicture>(std::string(iconAssets()[index].second));
   return pictures[index];
 }
 
 }  // namespace
 
-SearchDataDisplay::SearchDataDisplay(SearchDisplayModel model, Qt::Alignment textAlign, Qt::TextElideMode overflow,
-                                     std::optional<QColor> color, QWidget* parent)
+SearchDataDisplay::SearchDataDisplay(SearchDisplayModel model, Qt::Alignment textAlign,
+                                     Qt::TextElideMode overflow, std::optional<QColor> color, QWidget* parent)
     : QWidget(parent), _model(std::move(model)), _textAlign(textAlign), _overflow(overflow), _color(color) {
   setObjectName("searchDataDisplay");
   auto* column = new QVBoxLayout(this);
@@ -101,7 +102,8 @@ QWidget* SearchDataDisplay::_createFirstLine() {
   return line;
 }
 
-ElidedLabel* SearchDataDisplay::_createLine(const std::string& text, const QFont& font, const char* objectName) {
+ElidedLabel* SearchDataDisplay::_createLine(const std::string& text, const QFont& font,
+                                            const char* objectName) {
   auto* label = new ElidedLabel(QString::fromStdString(text), this);
   label->setObjectName(objectName);
   label->setFont(font);

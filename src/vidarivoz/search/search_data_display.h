@@ -21,8 +21,8 @@ class SearchDataDisplay : public QWidget {
  public:
   // color: the background the row is drawn on; its lines then take the readable text colour for it.
   explicit SearchDataDisplay(SearchDisplayModel model, Qt::Alignment textAlign = Qt::AlignLeft,
-                             Qt::TextElideMode overflow = Qt::ElideRight, std::optional<QColor> color = std::nullopt,
-                             QWidget* parent = nullptr);
+                             Qt::TextElideMode overflow = Qt::ElideRight,
+                             std::optional<QColor> color = std::nullopt, QWidget* parent = nullptr);
 
   const SearchDisplayModel& model() const { return _model; }
 

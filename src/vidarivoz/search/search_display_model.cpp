@@ -17,9 +17,9 @@ foundation::Json SearchDisplayModel::toJson() const {
 }
 
 std::string SearchDisplayModel::toString() const {
-  return "SearchAllModelValue[key=" + key + ", database=" + database.value_or("null") + ", recordType=" +
-         recordType + ", date=" + (date ? date->toString() : std::string("null")) + ", line1=" + line1 +
-         ", line2=" + line2 + ", line3=" + line3 + ", ]";
+  return "SearchAllModelValue[key=" + key + ", database=" + database.value_or("null") +
+         ", recordType=" + recordType + ", date=" + (date ? date->toString() : std::string("null")) +
+         ", line1=" + line1 + ", line2=" + line2 + ", line3=" + line3 + ", ]";
 }
 
 }  // namespace vidarivoz

@@ -88,7 +88,9 @@ SearchDatabases AddressSearchResult::database() const { return SearchDatabases::
 std::optional<std::string> AddressSearchResult::recordType() const {
   return pelmor_connection::AddressTypeConverter::getString(part().addressType());
 }
-std::optional<std::string> AddressSearchResult::recordTypeName() const { return enumTextOf(part().addressType()); }
+std::optional<std::string> AddressSearchResult::recordTypeName() const {
+  return enumTextOf(part().addressType());
+}
 std::optional<foundation::DateTime> AddressSearchResult::date() const { return part().date(); }
 
 namespace {
@@ -208,9 +210,12 @@ std::optional<std::string> ServicedObjectSearchResult::recordType() const {
 std::optional<std::string> ServicedObjectSearchResult::recordTypeName() const {
   return enumTextOf(part().recordType());
 }
-std::optional<foundation::DateTime> ServicedObjectSearchResult::date() const { return part().nextServiceDate(); }
+std::optional<foundation::DateTime> ServicedObjectSearchResult::date() const {
+  return part().nextServiceDate();
+}
 
-std::optional<pelmor_connection::SearchModelServicedObjectEvent> ServicedObjectSearchResult::nextEvent() const {
+std::optional<pelmor_connection::SearchModelServicedObjectEvent> ServicedObjectSearchResult::nextEvent()
+    const {
   std::vector<pelmor_connection::SearchModelServicedObjectEvent> events;
   for (const auto& indexed : part().events()) events.push_back(indexed.event());
   if (events.empty()) return std::nullopt;

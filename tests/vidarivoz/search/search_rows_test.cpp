@@ -49,11 +49,14 @@ class SearchRowsTest : public ::testing::Test {
   std::shared_ptr<pc::SorvaneApiClient> client;
 };
 
-pc::SearchModelDocument document(pc::SearchModelDocument::Fields fields) { return pc::SearchModelDocument(fields); }
+pc::SearchModelDocument document(pc::SearchModelDocument::Fields fields) {
+  return pc::SearchModelDocument(fields);
+}
 
 pc::SearchModelServicedObjectEventIndexed event(std::optional<DateTime> date, std::string name) {
   return pc::SearchModelServicedObjectEventIndexed(
-      {.index = std::nullopt, .event = pc::SearchModelServicedObjectEvent({.name = name, .nextServiceDate = date})});
+      {.index = std::nullopt,
+       .event = pc::SearchModelServicedObjectEvent({.name = name, .nextServiceDate = date})});
 }
 
 TEST_F(SearchRowsTest, RowsOfEachKindJoinTheirPresentFields) {
@@ -110,8 +113,10 @@ TEST_F(SearchRowsTest, RowsOfEachKindJoinTheirPresentFields) {
         .line2 = "05.03.2024 - EK-7",
         .line3 = ""}},
       {"address without post addresses",
-       {.address = pc::SearchModelAddress(
-            {.key = "10001", .date = march5, .addressType = pc::AddressType::customer, .postAddresses = std::nullopt})},
+       {.address = pc::SearchModelAddress({.key = "10001",
+                                           .date = march5,
+                                           .addressType = pc::AddressType::customer,
+                                           .postAddresses = std::nullopt})},
        {.key = "10001",
         .database = "address",
         .recordType = "customer",
@@ -120,19 +125,25 @@ TEST_F(SearchRowsTest, RowsOfEachKindJoinTheirPresentFields) {
         .line2 = "05.03.2024",
         .line3 = "10001"}},
       {"address without date and with an empty post address list",
-       {.address = pc::SearchModelAddress({.key = "10002",
-                                           .addressType = pc::AddressType::supplier,
-                                           .postAddresses = std::vector<pc::SearchModelAddressPostAddress>{}})},
-       {.key = "10002", .database = "address", .recordType = "supplier", .line1 = "Adresse", .line3 = "10002"}},
+       {.address =
+            pc::SearchModelAddress({.key = "10002",
+                                    .addressType = pc::AddressType::supplier,
+                                    .postAddresses = std::vector<pc::SearchModelAddressPostAddress>{}})},
+       {.key = "10002",
+        .database = "address",
+        .recordType = "supplier",
+        .line1 = "Adresse",
+        .line3 = "10002"}},
       {"address with its first post address",
        {.address = pc::SearchModelAddress(
             {.key = "10003",
              .date = march5,
              .addressType = pc::AddressType::customer,
-             .postAddresses = std::vector{
-                 pc::SearchModelAddressPostAddress(
-                     {.line1 = "Muster GmbH", .street = "", .zipCodeAndCity = "12345 Musterstadt"}),
-                 pc::SearchModelAddressPostAddress({.line1 = "Zweite", .street = "Weg 2"})}})},
+             .postAddresses =
+                 std::vector{
+                     pc::SearchModelAddressPostAddress(
+                         {.line1 = "Muster GmbH", .street = "", .zipCodeAndCity = "12345 Musterstadt"}),
+                     pc::SearchModelAddressPostAddress({.line1 = "Zweite", .street = "Weg 2"})}})},
        {.key = "10003",
         .database = "address",
         .recordType = "customer",
@@ -141,8 +152,10 @@ TEST_F(SearchRowsTest, RowsOfEachKindJoinTheirPresentFields) {
         .line2 = "05.03.2024 - 12345 Musterstadt",
         .line3 = "10003"}},
       {"closed project without regard",
-       {.project = pc::SearchModelProject(
-            {.key = "PR-1", .status = pc::ProjectStatus::closed, .startDate = march5, .addressName = "Kunde"})},
+       {.project = pc::SearchModelProject({.key = "PR-1",
+                                           .status = pc::ProjectStatus::closed,
+                                           .startDate = march5,
+                                           .addressName = "Kunde"})},
        {.key = "PR-1",
         .database = "project",
         .recordType = "closed",
@@ -178,7 +191,8 @@ TEST_F(SearchRowsTest, RowsOfEachKindJoinTheirPresentFields) {
         .line3 = "Hauptstr. 1 - 12345 Ort"}},
       {"serviced object without events or service address",
        {.servicedObject = pc::SearchModelServicedObject(
-            {.key = "SO-2", .recordType = pc::ServicedObjectsType::objectTemplate,
+            {.key = "SO-2",
+             .recordType = pc::ServicedObjectsType::objectTemplate,
              .events = std::vector<pc::SearchModelServicedObjectEventIndexed>{}})},
        {.key = "SO-2",
         .database = "servicedObject",
@@ -221,7 +235,8 @@ TEST_F(SearchRowsTest, TheIconFollowsTheDatabaseTextOfTheVersionInUse) {
 
   client->setApiVersion(pc::ApiVersion::v0);
   EXPECT_EQ(SearchDataDisplay::selectIcon({.database = "DOCUMENT"}).get(), documentIcon.get());
-  EXPECT_EQ(SearchDataDisplay::selectIcon({.database = "EMPLOYEE"})->asset(), "assets/icons/MVMitarbeirerList.svg");
+  EXPECT_EQ(SearchDataDisplay::selectIcon({.database = "EMPLOYEE"})->asset(),
+            "assets/icons/MVMitarbeirerList.svg");
   for (const char* database : {"ADDRESS", "PROJECT", "ARTICLE", "SERVICE", "EMPLOYEE"}) {
     const auto icon = SearchDataDisplay::selectIcon({.database = database});
     ASSERT_TRUE(icon) << database;
@@ -234,7 +249,8 @@ TEST_F(SearchRowsTest, RecordsOfEveryListKindBecomeHitsInOrder) {
   EXPECT_FALSE(Converter::getConvertedList(std::optional<std::vector<pc::DocumentModel>>{}));
 
   const std::vector<pc::DocumentModel> documents{
-      pc::DocumentModel({.documentNumber = "RE-1", .documentType = pc::DocumentType::outgoingInvoice,
+      pc::DocumentModel({.documentNumber = "RE-1",
+                         .documentType = pc::DocumentType::outgoingInvoice,
                          .heading = "Rechnung"}),
       pc::DocumentModel({.documentNumber = "RE-2", .documentType = pc::DocumentType::other})};
   const auto values = Converter::getConvertedList(std::optional(documents));
@@ -263,19 +279,23 @@ TEST(SearchDisplayModelTest, JsonAndTextForms) {
                                .line3 = "c"};
   const foundation::Json json = row.toJson();
   EXPECT_EQ(json.dump(), R"({"key":"K","database":"document","recordType":"other","date":")" +
-                             row.date->toUtc().toIso8601String() + R"(","line1":"a","line2":"b","line3":"c"})");
+                             row.date->toUtc().toIso8601String() +
+                             R"(","line1":"a","line2":"b","line3":"c"})");
   EXPECT_FALSE(SearchDisplayModel{}.toJson().contains("date"));
   EXPECT_EQ(SearchDisplayModel{}.toString(),
             "SearchAllModelValue[key=, database=null, recordType=, date=null, line1=, line2=, line3=, ]");
 }
 
 TEST_F(SearchRowsTest, TheResultsTextFormNamesTheEnumerations) {
-  const auto result = vidarivoz::SearchResult::fromValue(pc::SearchModelValue(
-      {.document = document({.key = "D", .date = DateTime::utc(2024, 3, 5),
-                             .documentType = pc::DocumentType::serviceDocument, .heading = "H"})}));
+  const auto result = vidarivoz::SearchResult::fromValue(
+      pc::SearchModelValue({.document = document({.key = "D",
+                                                  .date = DateTime::utc(2024, 3, 5),
+                                                  .documentType = pc::DocumentType::serviceDocument,
+                                                  .heading = "H"})}));
   ASSERT_TRUE(result);
   EXPECT_EQ(result->toString(),
-            "SearchAllModelValue[key=D, database=SearchDatabases.document, recordType=DocumentType.serviceDocument, "
+            "SearchAllModelValue[key=D, database=SearchDatabases.document, "
+            "recordType=DocumentType.serviceDocument, "
             "date=2024-03-05 00:00:00.000Z, line1=H, line2=05.03.2024 - D, line3=, ]");
 }
 
@@ -321,10 +341,12 @@ TEST_F(SearchRowsTest, AmountsFollowTheLanguageOfTheSettings) {
   foundation::ServiceLocator::instance().registerSingleton<vidarivoz::SettingsBloc>(
       std::make_shared<vidarivoz::SettingsBloc>(store, nullptr));
   EXPECT_EQ(CurrencyFormatter::format(1234.5), "1,234.50");
-  EXPECT_EQ(rowOf({.document = document({.key = "R", .documentType = pc::DocumentType::other,
-                                         .totalValue = 99.5, .currency = "EUR"})})
-                .line2,
-            "R - 99.50 EUR");
+  EXPECT_EQ(
+      rowOf(
+          {.document = document(
+               {.key = "R", .documentType = pc::DocumentType::other, .totalValue = 99.5, .currency = "EUR"})})
+          .line2,
+      "R - 99.50 EUR");
 }
 
 TEST_F(SearchRowsTest, TheRowShowsItsLinesCutsLongOnesAndReadsOnItsBackground) {

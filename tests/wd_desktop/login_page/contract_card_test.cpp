@@ -22,6 +22,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
+#include "vidarivoz/global_navigator.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
 #include "wd_desktop/login_page/pelmor_state_bloc/pelmor_state_bloc.h"
@@ -52,13 +53,15 @@ class ContractCardTest : public ::testing::Test {
     auto& locator = ServiceLocator::instance();
     locator.registerSingleton<vidarivoz::VersionCubit>(
         std::make_shared<vidarivoz::VersionCubit>(store, vidarivoz::VersionInfo::fromString("2021.33")));
-    locator.registerSingleton<pelmor_connection::PelmorConnection>(std::make_shared<pelmor_connection::PelmorConnection>(
-        [](std::string) {}, [] { return std::string(); }));
+    locator.registerSingleton<pelmor_connection::PelmorConnection>(
+        std::make_shared<pelmor_connection::PelmorConnection>([](std::string) {},
+                                                              [] { return std::string(); }));
     auto client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setAccessToken("AT");
     locator.registerLazySingleton<ContractDetailsBloc>([this] {
-      return std::make_shared<ContractDetailsBloc>([this](const std::string& title) { titles.push_back(title); });
+      return std::make_shared<ContractDetailsBloc>(
+          [this](const std::string& title) { titles.push_back(title); });
     });
   }
   void TearDown() override {
@@ -72,7 +75,8 @@ class ContractCardTest : public ::testing::Test {
     return count;
   }
 
-  std::shared_ptr<test_support::InMemoryStateStore> store = std::make_shared<test_support::InMemoryStateStore>();
+  std::shared_ptr<test_support::InMemoryStateStore> store =
+      std::make_shared<test_support::InMemoryStateStore>();
   test_support::FakeHttpServer server;
   std::vector<std::string> titles;
 };
@@ -141,6 +145,16 @@ TEST_F(ContractCardTest, AHolderEndedWhileItsRequestRunsEmitsNothing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, kWaitMs));
   bloc.reset();
   QTest::qWait(50);  // the answer arrives for a holder that is gone
+}
+
+TEST(ContractWindowTitle, TheProductNamesTheMountedWindow) {
+  ContractDetailsBloc::setApplicationWindowTitle("ignored without a window");
+  QWidget window;
+  window.setWindowTitle("Pelmor");
+  vidarivoz::globalNavigatorKey().mount(&window);
+  ContractDetailsBloc::setApplicationWindowTitle("Pelmor Lindar");
+  vidarivoz::globalNavigatorKey().mount(nullptr);
+  EXPECT_EQ(window.windowTitle(), "Pelmor Lindar");
 }
 
 TEST(ContractTexts, EventsAndStatesNameThemselves) {

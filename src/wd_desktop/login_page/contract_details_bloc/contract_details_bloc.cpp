@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kAssumedHostVersion = "2023.52";
 }  // namespace
 
-ContractDetailsBloc::ContractDetailsBloc() : ContractDetailsBloc(&ContractDetailsBloc::setApplicationWindowTitle) {}
+ContractDetailsBloc::ContractDetailsBloc()
+    : ContractDetailsBloc(&ContractDetailsBloc::setApplicationWindowTitle) {}
 
 ContractDetailsBloc::ContractDetailsBloc(WindowTitleSetter setWindowTitle)
     : Bloc(ContractDetailsState::initial()), _setWindowTitle(std::move(setWindowTitle)) {
@@ -44,7 +45,8 @@ QCoro::Task<> ContractDetailsBloc::_onGetContractDetails(GetContractDetails) {
   emit(state().copyWith({.contractDetailsModel = std::move(details)}));
 }
 
-QCoro::Task<std::optional<pelmor_connection::ContractDetailsModel>> ContractDetailsBloc::_getContractDetails() {
+QCoro::Task<std::optional<pelmor_connection::ContractDetailsModel>>
+ContractDetailsBloc::_getContractDetails() {
   try {
     auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
     co_return co_await connection->system.getContractDetails();

@@ -8,8 +8,12 @@ namespace {
 constexpr std::string_view eventType = "PelmorStateEvent";
 }  // namespace
 
-std::string GetActiveUsersCounter::toString() const { return foundation::caseText(eventType, "getActiveUsersCounter"); }
+std::string GetActiveUsersCounter::toString() const {
+  return foundation::caseText(eventType, "getActiveUsersCounter");
+}
 std::string GetBackupStatus::toString() const { return foundation::caseText(eventType, "getBackupStatus"); }
-std::string GetLastBackupDateTime::toString() const { return foundation::caseText(eventType, "getLastBackupDateTime"); }
+std::string GetLastBackupDateTime::toString() const {
+  return foundation::caseText(eventType, "getLastBackupDateTime");
+}
 
 }  // namespace wd_desktop

@@ -42,11 +42,14 @@ class TapFilter : public QObject {
   std::function<void()> _action;
 };
 
-std::string displayForm(const foundation::DateTime& date) { return vidarivoz::DateFormatter::getDateForDisplay(date); }
+std::string displayForm(const foundation::DateTime& date) {
+  return vidarivoz::DateFormatter::getDateForDisplay(date);
+}
 
 }  // namespace
 
-DateTile::DateTile(double fontSize, QWidget* parent, DatePicker picker, std::shared_ptr<foundation::Clock> clock)
+DateTile::DateTile(double fontSize, QWidget* parent, DatePicker picker,
+                   std::shared_ptr<foundation::Clock> clock)
     : QWidget(parent),
       _fontSize(fontSize),
       _picker(picker ? std::move(picker) : DatePicker(&DatePickerDialog::pick)),
@@ -71,7 +74,8 @@ DateTile::DateTile(double fontSize, QWidget* parent, DatePicker picker, std::sha
   _text->setAttribute(Qt::WA_TransparentForMouseEvents);
   row->addWidget(_text);
 
-  auto* icon = new vidarivoz::SvgPictureView(vidarivoz::wdIcons().calendar(), vidarivoz::BoxFit::contain, field);
+  auto* icon =
+      new vidarivoz::SvgPictureView(vidarivoz::wdIcons().calendar(), vidarivoz::BoxFit::contain, field);
   icon->setObjectName("dateTileIcon");
   icon->setFixedSize(static_cast<int>(_fontSize) + 4, static_cast<int>(_fontSize) + 4);
   icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -18,7 +18,8 @@ class QLineEdit;
 namespace wd_desktop {
 
 // Asks the user for a day between first and last; none when the picker is cancelled.
-using DatePicker = std::function<std::optional<QDate>(QWidget* parent, QDate initial, QDate first, QDate last)>;
+using DatePicker =
+    std::function<std::optional<QDate>(QWidget* parent, QDate initial, QDate first, QDate last)>;
 
 class DateTile : public QWidget {
   Q_OBJECT

@@ -43,8 +43,8 @@ LicenseCard::LicenseCard(QWidget* parent, DatePicker picker)
   column->setSpacing(0);
   column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Workspace"), _workspace, false));
   column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Product_version"), _productVersion, false));
-  column->addWidget(
-      new LicenseDataWidget(vidarivoz::qTranslated("License_number") + QStringLiteral(":"), _licenseNumber, true));
+  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("License_number") + QStringLiteral(":"),
+                                          _licenseNumber, true));
   column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Licensee"), _licensee, true));
   column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Work_date"), dateTile, false));
 
