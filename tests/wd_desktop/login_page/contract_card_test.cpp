@@ -22,7 +22,9 @@
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
+#include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/global_navigator.h"
+#include "vidarivoz/login/log_in_bloc.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
 #include "wd_desktop/login_page/pelmor_state_bloc/pelmor_state_bloc.h"
@@ -77,6 +79,7 @@ class ContractCardTest : public ::testing::Test {
 
   std::shared_ptr<test_support::InMemoryStateStore> store =
       std::make_shared<test_support::InMemoryStateStore>();
+  vidarivoz_test::ErrorDialogWatch dialogs;
   test_support::FakeHttpServer server;
   std::vector<std::string> titles;
 };
@@ -113,6 +116,22 @@ TEST_F(ContractCardTest, AFailedFetchLeavesNoDetailsAndTheTitleAlone) {
   EXPECT_FALSE(bloc->state().contractDetailsModel());
   EXPECT_TRUE(titles.empty());
   EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::VersionCubit>()->state().toString(), "2023.52");
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "the failure handler's dialog";
+}
+
+TEST_F(ContractCardTest, AnUnauthorizedAnswerToTheContractDetailsLogsOutWithoutDialog) {
+  auto& locator = ServiceLocator::instance();
+  locator.registerSingleton<vidarivoz::LogInBloc>(
+      std::make_shared<vidarivoz::LogInBloc>(store, nullptr, [](vidarivoz::FirmPickEvent) {}));
+  auto client = locator.get<pelmor_connection::SorvaneApiClient>();
+  ASSERT_EQ(client->apiVersion(), pelmor_connection::ApiVersion::v1);
+  server.setHandler([](const test_support::RecordedRequest&) { return FakeResponse::json(401, "{}"); });
+  auto bloc = locator.get<ContractDetailsBloc>();
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return client->apiVersion() == pelmor_connection::ApiVersion::v0; }, kWaitMs))
+      << "the log-out sets API v0";
+  EXPECT_FALSE(bloc->state().contractDetailsModel());
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(ContractCardTest, HostStateIsFetchedByEveryEventAndKeptOnFailure) {
@@ -132,6 +151,8 @@ TEST_F(ContractCardTest, HostStateIsFetchedByEveryEventAndKeptOnFailure) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }, kWaitMs));
   QTest::qWait(50);
   EXPECT_EQ(bloc.state().pelmorStateModel()->activeUsers(), 3) << "a failure keeps the last value";
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  dialogs.closeAll();
 
   server.enqueue(FakeResponse::json(200, R"({"activeUsers":4,"backupStatus":"outdated"})"));
   bloc.add(wd_desktop::GetLastBackupDateTime{});

@@ -5,9 +5,9 @@
 
 #include "foundation/service_locator.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "vidarivoz/api_exception/i_api_exception_handler.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
-#include "wd_desktop/login_page/api_failure.h"
 
 namespace wd_desktop {
 
@@ -51,7 +51,8 @@ ContractDetailsBloc::_getContractDetails() {
     auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
     co_return co_await connection->system.getContractDetails();
   } catch (...) {
-    handleApiFailure(std::current_exception());
+    // Default callbacks, not on behalf of the login page: a 401 logs out.
+    vidarivoz::IApiExceptionHandler(std::current_exception()).handle();
   }
   co_return std::nullopt;
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/service_locator.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
-#include "wd_desktop/login_page/api_failure.h"
+#include "vidarivoz/api_exception/i_api_exception_handler.h"
 
 namespace wd_desktop {
 
@@ -24,7 +24,8 @@ QCoro::Task<std::optional<pelmor_connection::PelmorStateModel>> PelmorStateBloc:
     auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
     co_return co_await connection->system.getPELMORstate();
   } catch (...) {
-    handleApiFailure(std::current_exception());
+    // Default callbacks, not on behalf of the login page: a 401 logs out.
+    vidarivoz::IApiExceptionHandler(std::current_exception()).handle();
   }
   co_return std::nullopt;
 }
