@@ -47,6 +47,7 @@ SearchDataDisplay::SearchDataDisplay(SearchDisplayModel model, Qt::Alignment tex
                                      Qt::TextElideMode overflow, std::optional<QColor> color, QWidget* parent)
     : QWidget(parent), _model(std::move(model)), _textAlign(textAlign), _overflow(overflow), _color(color) {
   setObjectName("searchDataDisplay");
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -88,6 +89,7 @@ QColor SearchDataDisplay::textColor() const {
 
 QWidget* SearchDataDisplay::_createFirstLine() {
   auto* line = new QWidget(this);
+  line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(line);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);

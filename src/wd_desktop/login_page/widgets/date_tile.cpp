@@ -68,6 +68,9 @@ DateTile::DateTile(double fontSize, QWidget* parent, DatePicker picker,
   _text->setReadOnly(true);
   _text->setFrame(false);
   _text->setTextMargins(0, 0, 0, 0);
+  QPalette textPalette = _text->palette();
+  textPalette.setColor(QPalette::Base, Qt::transparent);
+  _text->setPalette(textPalette);
   QFont font = _text->font();
   font.setPixelSize(static_cast<int>(_fontSize));
   _text->setFont(font);

@@ -35,6 +35,7 @@ LicenseCard::LicenseCard(QWidget* parent, DatePicker picker)
       _licenseNumber(valueLabel("licenseNumber")),
       _licensee(valueLabel("licenseLicensee")) {
   setObjectName("licenseCard");
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   auto* dateTile = new DateTile(vidarivoz::ThemeManager::current().textTheme.bodyMedium.pixelSize(), nullptr,
                                 std::move(picker));

@@ -7,6 +7,7 @@ namespace wd_desktop {
 
 LicenseDataWidget::LicenseDataWidget(const QString& label, QWidget* data, bool isBold, QWidget* parent)
     : QWidget(parent), _label(new QLabel(label, this)), _data(data) {
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(padding, padding, padding, padding);
   row->setSpacing(0);
