@@ -13,11 +13,18 @@ void paintKeyboardArrow(QPainter& painter, const QRectF& bounds, ArrowDirection 
   const qreal side = std::min(bounds.width(), bounds.height());
   const QPointF c = bounds.center();
   const qreal half = side * 0.25;
-  const qreal rise = direction == ArrowDirection::down ? half / 2 : -half / 2;
   QPainterPath path;
-  path.moveTo(c.x() - half, c.y() - rise);
-  path.lineTo(c.x(), c.y() + rise);
-  path.lineTo(c.x() + half, c.y() - rise);
+  if (direction == ArrowDirection::right) {
+    const qreal rise = half / 2;
+    path.moveTo(c.x() - rise, c.y() - half);
+    path.lineTo(c.x() + rise, c.y());
+    path.lineTo(c.x() - rise, c.y() + half);
+  } else {
+    const qreal rise = direction == ArrowDirection::down ? half / 2 : -half / 2;
+    path.moveTo(c.x() - half, c.y() - rise);
+    path.lineTo(c.x(), c.y() + rise);
+    path.lineTo(c.x() + half, c.y() - rise);
+  }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(color, std::max<qreal>(1.5, side / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

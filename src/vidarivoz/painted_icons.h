@@ -1,5 +1,5 @@
 #pragma once
-// Small icons drawn in a given colour: the keyboard arrows of dropdowns and expanders.
+// Small icons drawn in a given colour: the keyboard arrows of dropdowns, expanders and links.
 
 #include <QColor>
 #include <QIcon>
@@ -9,7 +9,7 @@ class QPainter;
 
 namespace vidarivoz {
 
-enum class ArrowDirection { down, up };
+enum class ArrowDirection { down, up, right };
 
 // A chevron centred in the rectangle.
 void paintKeyboardArrow(QPainter& painter, const QRectF& bounds, ArrowDirection direction,
