@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
 #include <QMenu>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "foundation/run_sync.h"
 #include "support/fake_clock.h"
 #include "support/recording_host_platform.h"
 #include "support/time_zone.h"
@@ -92,6 +92,23 @@ void leave(QWidget* widget) {
   QApplication::sendEvent(widget, &event);
 }
 
+QCoro::Task<> startHostInto(bool* started, bool* done) {
+  *started = co_await ExeOpener::startKRO("anna", "geheim", 1);
+  *done = true;
+}
+
+// Starts a host without a nested event loop: an earlier test of this program ends every loop started
+// afterwards at once (QCoreApplication::exit leaves its quit flag set).
+bool startHost() {
+  bool started = false;
+  bool done = false;
+  auto task = startHostInto(&started, &done);
+  QElapsedTimer timer;
+  timer.start();
+  while (!done && timer.elapsed() < kWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done && started;
+}
+
 // A mounted window with a started host whose messages are recorded.
 class HomePageTest : public testing::Test {
  protected:
@@ -99,7 +116,7 @@ class HomePageTest : public testing::Test {
     ExeOpener::reset();
     ExeOpener::setPlatform(platform);
     ExeOpener::setClock(hostClock);
-    ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+    ASSERT_TRUE(startHost());
     platform->sent.clear();
     wd_desktop::homePagePlugins() = {};
     window = std::make_unique<QWidget>();
