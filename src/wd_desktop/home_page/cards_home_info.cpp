@@ -1,5 +1,6 @@
 #include "wd_desktop/home_page/cards_home_info.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -168,7 +169,7 @@ void LeftCard::_build() {
 
 CardsHomeInfo::CardsHomeInfo(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("cardsHomeInfo"));
-  const double maxHeight = getCardContentMaxHeight();
+  const double maxHeight = _maxHeight = getCardContentMaxHeight();
   _area = new QWidget(this);
   _area->setObjectName(QStringLiteral("cardsArea"));
   auto* row = new QHBoxLayout(_area);
@@ -211,7 +212,9 @@ QRect CardsHomeInfo::cardsArea() const {
 
 void CardsHomeInfo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const QRect area = cardsArea();
+  QRect area = cardsArea();
+  // The cards are as high as the room allows, at most their contents' height.
+  area.setHeight(std::min(area.height(), static_cast<int>(std::floor(_maxHeight))));
   _area->setGeometry(area);
   // Outside the cards the layer lets the page beneath take the mouse.
   setMask(QRegion(area));

@@ -84,13 +84,15 @@ class CardsHomeInfo : public QWidget {
 
   LeftCard* leftCard() const { return _leftCard; }
   QWidget* calendarCard() const { return _calendarCard; }
-  // Where the two cards lie, in the layer's coordinates.
+  // The room of the two cards, in the layer's coordinates: right two thirds, top two thirds, below the
+  // band. The cards take its top, at most getCardContentMaxHeight() high.
   QRect cardsArea() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  double _maxHeight;
   QWidget* _area;
   LeftCard* _leftCard;
   QWidget* _calendarCard;
