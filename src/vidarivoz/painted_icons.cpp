@@ -34,13 +34,19 @@ void paintKeyboardArrow(QPainter& painter, const QRectF& bounds, ArrowDirection 
 }
 
 QIcon keyboardArrowIcon(ArrowDirection direction, const QColor& color, int size) {
+  return paintedIcon(size, [direction, color](QPainter& painter, const QRectF& bounds) {
+    paintKeyboardArrow(painter, bounds, direction, color);
+  });
+}
+
+QIcon paintedIcon(int size, const std::function<void(QPainter&, const QRectF&)>& paint) {
   QIcon icon;
   for (const qreal ratio : {1.0, 2.0}) {
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paintKeyboardArrow(painter, QRectF(0, 0, size, size), direction, color);
+    paint(painter, QRectF(0, 0, size, size));
     painter.end();
     icon.addPixmap(pixmap);
   }

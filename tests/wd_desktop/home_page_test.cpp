@@ -259,6 +259,17 @@ TEST_F(HomePageTest, LetterShortcutsNeedExactlyTheirModifier) {
   }
 }
 
+TEST_F(HomePageTest, HoldingABoundKeySendsItsMessageOnEveryRepeat) {
+  auto* page = show(new wd_desktop::HomePage());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  page->setFocus();
+  for (const bool repeat : {false, true, true}) {
+    // The way QTest delivers a key press to the shortcuts, with the repeat flag of a held key.
+    qt_sendShortcutOverrideEvent(page, 0, Qt::Key_O, Qt::ControlModifier, QStringLiteral("o"), repeat);
+  }
+  EXPECT_EQ(sent(), std::vector<std::string>(3, createProcess("10014")));
+}
+
 TEST(HomePageMaps, ThirtyFourShortcutsAndTenActions) {
   const auto& shortcuts = wd_desktop::shortcutsMap();
   ASSERT_EQ(shortcuts.size(), 34u);

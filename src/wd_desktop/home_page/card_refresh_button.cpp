@@ -4,8 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
+#include "vidarivoz/painted_icons.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/home_page/home_page_plugins.h"
 #include "wd_desktop/logging.h"
@@ -30,14 +30,9 @@ CardRefreshButton::CardRefreshButton(QWidget* parent) : QToolButton(parent) {
 }
 
 QIcon CardRefreshButton::refreshIcon(const QColor& color, int size) {
-  QIcon icon;
-  for (const qreal ratio : {1.0, 2.0}) {
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+  return vidarivoz::paintedIcon(size, [color, size](QPainter& painter, const QRectF& bounds) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(0, 0, size, size).adjusted(size * 0.2, size * 0.2, -size * 0.2, -size * 0.2);
+    const QRectF ring = bounds.adjusted(size * 0.2, size * 0.2, -size * 0.2, -size * 0.2);
     painter.setPen(QPen(color, size / 12.0, Qt::SolidLine, Qt::RoundCap));
     // Three quarters of a circle, open at the top right, with an arrow head at its end.
     painter.drawArc(ring, 60 * 16, 300 * 16);
@@ -50,10 +45,7 @@ QIcon CardRefreshButton::refreshIcon(const QColor& color, int size) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawPath(head);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }
 
 }  // namespace wd_desktop

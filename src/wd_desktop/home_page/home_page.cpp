@@ -1,14 +1,11 @@
 #include "wd_desktop/home_page/home_page.h"
 
-#include <exception>
 #include <string>
 
-#include "foundation/service_locator.h"
-#include "vidarivoz/firm_pick/firm_pick_bloc.h"
 #include "wd_desktop/home_page/cards_home_info.h"
 #include "wd_desktop/home_page/home_page_background.h"
+#include "wd_desktop/home_page/home_page_state.h"
 #include "wd_desktop/home_page/user_avatar.h"
-#include "wd_desktop/logging.h"
 #include "wd_desktop/win32/exe_opener.h"
 
 namespace wd_desktop {
@@ -56,17 +53,6 @@ std::vector<LetterBinding> letterBindings() {
           {Qt::Key_N, intentName<NzIntent>()}, {Qt::Key_B, intentName<TeIntent>()},
           {Qt::Key_P, intentName<IsIntent>()}, {Qt::Key_T, intentName<XlIntent>()},
           {Qt::Key_Z, intentName<ZeIntent>()}};
-}
-
-std::string chosenFirm() {
-  auto& locator = foundation::ServiceLocator::instance();
-  if (!locator.isRegistered<vidarivoz::FirmPickBloc>()) return {};
-  try {
-    return locator.get<vidarivoz::FirmPickBloc>()->state().firm();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "chosen company not read:" << error.what();
-    return {};
-  }
 }
 
 BaseScaffoldOptions homePageOptions(QWidget* body) {

@@ -1,6 +1,5 @@
 #include "wd_desktop/home_page/home_page_background.h"
 
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -9,11 +8,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "foundation/service_locator.h"
-#include "vidarivoz/login/log_in_bloc.h"
 #include "vidarivoz/svg_picture.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
+#include "wd_desktop/home_page/home_page_state.h"
 #include "wd_desktop/home_page/live_ticker.h"
 #include "wd_desktop/home_page/live_ticker_bloc.h"
 #include "wd_desktop/home_page/program_info.h"
@@ -21,7 +19,6 @@
 #include "wd_desktop/home_page/time_and_date.h"
 #include "wd_desktop/home_page/user_logo.h"
 #include "wd_desktop/home_page/user_name.h"
-#include "wd_desktop/logging.h"
 #include "wd_desktop/my_navigation_rail.h"
 #include "wd_desktop/widgets/wendrake_logo.h"
 #include "wd_desktop/win32/exe_opener.h"
@@ -91,17 +88,6 @@ std::vector<std::vector<TileSpec>> tileRows(const std::function<void()>& openMor
           {more, more, false, 0xFF646464, "assets/tiles/blank_tile_background.svg", openMoreMenu},
       },
   };
-}
-
-std::string signedInUser() {
-  auto& locator = foundation::ServiceLocator::instance();
-  if (!locator.isRegistered<vidarivoz::LogInBloc>()) return {};
-  try {
-    return locator.get<vidarivoz::LogInBloc>()->state().user();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "signed-in user not read:" << error.what();
-    return {};
-  }
 }
 
 // Two widgets one above the other, each taking half of the height.

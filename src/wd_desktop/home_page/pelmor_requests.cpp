@@ -1,9 +1,13 @@
 #include "wd_desktop/home_page/pelmor_requests.h"
 
+#include <exception>
 #include <vector>
+
+#include <QByteArray>
 
 #include "foundation/service_locator.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "wd_desktop/logging.h"
 
 namespace wd_desktop {
 
@@ -25,6 +29,25 @@ QCoro::Task<std::optional<std::string>> requestCompanyLogo(std::string company) 
   const pelmor_connection::CompanyModel model =
       co_await connection->companies.getCompany(std::move(company), std::move(fields));
   co_return model.logo();
+}
+
+QImage decodeBase64Picture(const std::string& base64) {
+  const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64));
+  if (!decoded) return {};
+  QImage image;
+  if (!image.loadFromData(*decoded)) return {};
+  return image;
+}
+
+QCoro::Task<QImage> loadPicture(PictureRequest request, std::string key) {
+  std::optional<std::string> picture;
+  try {
+    picture = co_await request(std::move(key));
+  } catch (const std::exception& error) {
+    qCDebug(lcWdDesktop) << "no picture:" << error.what();
+  }
+  if (!picture) co_return QImage();
+  co_return decodeBase64Picture(*picture);
 }
 
 }  // namespace wd_desktop

@@ -6,14 +6,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 
-#include "foundation/service_locator.h"
 #include "vidarivoz/painted_icons.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
-#include "vidarivoz/version/version_cubit/version_cubit.h"
 #include "wd_desktop/home_page/home_page_plugins.h"
+#include "wd_desktop/home_page/home_page_state.h"
 #include "wd_desktop/logging.h"
 #include "wd_desktop/win32/exe_opener.h"
 
@@ -32,22 +30,10 @@ std::string currentLicenseNumber() {
   }
 }
 
-std::string currentVersion() {
-  auto& locator = foundation::ServiceLocator::instance();
-  if (!locator.isRegistered<vidarivoz::VersionCubit>()) return {};
-  try {
-    return locator.get<vidarivoz::VersionCubit>()->state().toString();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "host version not read:" << error.what();
-    return {};
-  }
-}
-
 }  // namespace
 
-ProgramInfo::ProgramInfo(double labelWidth, QWidget* parent) : QWidget(parent) {
+ProgramInfo::ProgramInfo(double labelWidth, QWidget* parent) : TappableWidget(parent) {
   setObjectName(QStringLiteral("programInfo"));
-  setCursor(Qt::PointingHandCursor);
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +53,7 @@ ProgramInfo::ProgramInfo(double labelWidth, QWidget* parent) : QWidget(parent) {
     return text;
   };
   _licenseNumber = addLine(0, "License_number", currentLicenseNumber(), "programInfoLicenseNumber");
-  _productVersion = addLine(1, "Product_version", currentVersion(), "programInfoProductVersion");
+  _productVersion = addLine(1, "Product_version", hostVersionText(), "programInfoProductVersion");
   row->addLayout(column);
   row->addSpacing(16);
   auto* chevron = new QLabel(this);
@@ -80,18 +66,6 @@ ProgramInfo::ProgramInfo(double labelWidth, QWidget* parent) : QWidget(parent) {
 QString ProgramInfo::licenseNumber() const { return _licenseNumber->text(); }
 QString ProgramInfo::productVersion() const { return _productVersion->text(); }
 
-void ProgramInfo::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  _pressed = true;
-  event->accept();
-}
-
-void ProgramInfo::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-  event->accept();
-  const bool tapped = _pressed && rect().contains(event->position().toPoint());
-  _pressed = false;
-  if (tapped) ExeOpener::showDialog(productDialog);
-}
+void ProgramInfo::tapped() { ExeOpener::showDialog(productDialog); }
 
 }  // namespace wd_desktop

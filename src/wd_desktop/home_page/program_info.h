@@ -2,13 +2,13 @@
 // The licence number and the host's product version, read once when the view is built; a tap opens
 // the host's product dialog.
 
-#include <QWidget>
+#include "wd_desktop/widgets/tappable_widget.h"
 
 class QLabel;
 
 namespace wd_desktop {
 
-class ProgramInfo : public QWidget {
+class ProgramInfo : public TappableWidget {
   Q_OBJECT
 
  public:
@@ -22,13 +22,11 @@ class ProgramInfo : public QWidget {
   QString productVersion() const;
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void tapped() override;
 
  private:
   QLabel* _licenseNumber;
   QLabel* _productVersion;
-  bool _pressed = false;
 };
 
 }  // namespace wd_desktop

@@ -5,14 +5,12 @@
 #include <exception>
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "vidarivoz/svg_picture.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/home_page/live_ticker_bloc.h"
-#include "wd_desktop/logging.h"
 
 namespace wd_desktop {
 
@@ -35,7 +33,7 @@ QColor blendTowardsWhite(const QColor& color, double amount) {
 TileToPelmor::TileToPelmor(bool isWide, QColor color, std::function<void()> onTap, QString title,
                            QString description, std::string backgroundAsset,
                            std::shared_ptr<LiveTickerBloc> liveTicker, QWidget* parent)
-    : QWidget(parent),
+    : TappableWidget(parent),
       _isWide(isWide),
       _color(std::move(color)),
       _onTap(std::move(onTap)),
@@ -45,7 +43,6 @@ TileToPelmor::TileToPelmor(bool isWide, QColor color, std::function<void()> onTa
       _background(std::make_shared<vidarivoz::SvgPicture>(_backgroundAsset)),
       _liveTicker(std::move(liveTicker)) {
   setAttribute(Qt::WA_Hover);
-  setCursor(Qt::PointingHandCursor);
   setMinimumSize(1, 1);
   QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   policy.setHorizontalStretch(share());
@@ -121,23 +118,8 @@ void TileToPelmor::leaveEvent(QEvent* event) {
   if (_liveTicker) _liveTicker->add(CleanTileLiveTicker{});
 }
 
-void TileToPelmor::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  _pressed = true;
-  event->accept();
-}
-
-void TileToPelmor::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-  event->accept();
-  const bool tapped = _pressed && rect().contains(event->position().toPoint());
-  _pressed = false;
-  if (!tapped || !_onTap) return;
-  try {
-    _onTap();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "tile action failed:" << error.what();
-  }
+void TileToPelmor::tapped() {
+  if (_onTap) _onTap();
 }
 
 }  // namespace wd_desktop

@@ -9,7 +9,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QWidget>
+#include "wd_desktop/widgets/tappable_widget.h"
 
 namespace vidarivoz {
 class SvgPicture;
@@ -19,7 +19,7 @@ namespace wd_desktop {
 
 class LiveTickerBloc;
 
-class TileToPelmor : public QWidget {
+class TileToPelmor : public TappableWidget {
   Q_OBJECT
 
  public:
@@ -55,8 +55,7 @@ class TileToPelmor : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void tapped() override;
 
  private:
   bool _isWide;
@@ -67,7 +66,6 @@ class TileToPelmor : public QWidget {
   std::string _backgroundAsset;
   std::shared_ptr<const vidarivoz::SvgPicture> _background;
   std::shared_ptr<LiveTickerBloc> _liveTicker;
-  bool _pressed = false;
 };
 
 }  // namespace wd_desktop

@@ -2,47 +2,20 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
-#include <QByteArray>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QRegion>
 
-#include "foundation/service_locator.h"
-#include "vidarivoz/login/log_in_bloc.h"
-#include "wd_desktop/logging.h"
+#include "wd_desktop/home_page/home_page_state.h"
 #include "wd_desktop/win32/exe_opener.h"
 
 namespace wd_desktop {
 
-namespace {
-
-std::string signedInUser() {
-  auto& locator = foundation::ServiceLocator::instance();
-  if (!locator.isRegistered<vidarivoz::LogInBloc>()) return {};
-  try {
-    return locator.get<vidarivoz::LogInBloc>()->state().user();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "signed-in user not read:" << error.what();
-    return {};
-  }
-}
-
-}  // namespace
-
-QImage decodeBase64Picture(const std::string& base64) {
-  const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64));
-  if (!decoded) return {};
-  QImage image;
-  if (!image.loadFromData(*decoded)) return {};
-  return image;
-}
-
-UserAvatar::UserAvatar(QWidget* parent, PictureRequest request) : QWidget(parent), _user(signedInUser()) {
+UserAvatar::UserAvatar(QWidget* parent, PictureRequest request) : TappableWidget(parent), _user(signedInUser()) {
   setObjectName(QStringLiteral("userAvatar"));
-  setCursor(Qt::PointingHandCursor);
   _load(request ? std::move(request) : PictureRequest(&requestEmployeeAvatar));
 }
 
@@ -55,15 +28,10 @@ QRect UserAvatar::cellRect() const {
 QCoro::Task<> UserAvatar::_load(PictureRequest request) {
   const int generation = ++_generation;
   const QPointer<UserAvatar> self(this);
-  std::optional<std::string> avatar;
-  try {
-    avatar = co_await request(_user);
-  } catch (const std::exception& error) {
-    qCDebug(lcWdDesktop) << "no avatar:" << error.what();
-  }
+  QImage avatar = co_await loadPicture(std::move(request), _user);
   // Only the answer of the last request counts.
   if (!self || generation != self->_generation) co_return;
-  self->_avatar = avatar ? decodeBase64Picture(*avatar) : QImage();
+  self->_avatar = std::move(avatar);
   self->update();
 }
 
@@ -89,18 +57,8 @@ void UserAvatar::resizeEvent(QResizeEvent* event) {
   setMask(QRegion(cellRect()));
 }
 
-void UserAvatar::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  _pressed = true;
-  event->accept();
-}
+void UserAvatar::tapped() { ExeOpener::runMv({_user}); }
 
-void UserAvatar::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-  event->accept();
-  const bool tapped = _pressed && cellRect().contains(event->position().toPoint());
-  _pressed = false;
-  if (tapped) ExeOpener::runMv({_user});
-}
+bool UserAvatar::isInTapArea(const QPoint& point) const { return cellRect().contains(point); }
 
 }  // namespace wd_desktop

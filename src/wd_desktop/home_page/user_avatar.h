@@ -6,13 +6,14 @@
 
 #include <QCoroTask>
 #include <QImage>
-#include <QWidget>
+
 
 #include "wd_desktop/home_page/pelmor_requests.h"
+#include "wd_desktop/widgets/tappable_widget.h"
 
 namespace wd_desktop {
 
-class UserAvatar : public QWidget {
+class UserAvatar : public TappableWidget {
   Q_OBJECT
 
  public:
@@ -28,8 +29,8 @@ class UserAvatar : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void tapped() override;
+  bool isInTapArea(const QPoint& point) const override;
 
  private:
   QCoro::Task<> _load(PictureRequest request);
@@ -37,10 +38,6 @@ class UserAvatar : public QWidget {
   std::string _user;
   QImage _avatar;
   int _generation = 0;
-  bool _pressed = false;
 };
-
-// The picture of a Base64 text; null when the text is no picture.
-QImage decodeBase64Picture(const std::string& base64);
 
 }  // namespace wd_desktop

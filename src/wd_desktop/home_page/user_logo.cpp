@@ -4,33 +4,21 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "foundation/service_locator.h"
-#include "vidarivoz/firm_pick/firm_pick_bloc.h"
 #include "vidarivoz/theme/theme_manager.h"
+#include "wd_desktop/home_page/home_page_state.h"
 #include "wd_desktop/home_page/user_avatar.h"
 #include "wd_desktop/logging.h"
+#include "wd_desktop/widgets/tappable_widget.h"
 #include "wd_desktop/win32/exe_opener.h"
 
 namespace wd_desktop {
 
 namespace {
-
-std::string chosenFirm() {
-  auto& locator = foundation::ServiceLocator::instance();
-  if (!locator.isRegistered<vidarivoz::FirmPickBloc>()) return {};
-  try {
-    return locator.get<vidarivoz::FirmPickBloc>()->state().firm();
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop) << "chosen company not read:" << error.what();
-    return {};
-  }
-}
 
 // A rounded square with a plus inside, in the colour.
 class AddBoxIcon : public QWidget {
@@ -79,11 +67,10 @@ class LogoPicture : public QWidget {
 }  // namespace
 
 // The tappable left half: the logo or the "Firmenlogo" card.
-class UserLogoArea : public QWidget {
+class UserLogoArea : public TappableWidget {
  public:
-  explicit UserLogoArea(QWidget* parent) : QWidget(parent) {
+  explicit UserLogoArea(QWidget* parent) : TappableWidget(parent) {
     setObjectName(QStringLiteral("userLogoArea"));
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     _stack = new QStackedLayout(this);
     _picture = new LogoPicture(this);
@@ -114,24 +101,12 @@ class UserLogoArea : public QWidget {
   bool showsPlaceholder() const { return _stack->currentWidget() == _placeholder; }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    _pressed = true;
-    event->accept();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    event->accept();
-    const bool tapped = _pressed && rect().contains(event->position().toPoint());
-    _pressed = false;
-    if (tapped) ExeOpener::runSv(SvCardId::eFirmendaten);
-  }
+  void tapped() override { ExeOpener::runSv(SvCardId::eFirmendaten); }
 
  private:
   QStackedLayout* _stack;
   LogoPicture* _picture;
   QFrame* _placeholder;
-  bool _pressed = false;
 };
 
 UserLogo::UserLogo(QWidget* parent, PictureRequest request) : QWidget(parent), _firm(chosenFirm()) {
@@ -153,15 +128,10 @@ void UserLogo::_render() { _area->display(_logo); }
 QCoro::Task<> UserLogo::_load(PictureRequest request) {
   const int generation = ++_generation;
   const QPointer<UserLogo> self(this);
-  std::optional<std::string> logo;
-  try {
-    logo = co_await request(_firm);
-  } catch (const std::exception& error) {
-    qCDebug(lcWdDesktop) << "no company logo:" << error.what();
-  }
+  QImage logo = co_await loadPicture(std::move(request), _firm);
   // Only the answer of the last request counts.
   if (!self || generation != self->_generation) co_return;
-  self->_logo = logo ? decodeBase64Picture(*logo) : QImage();
+  self->_logo = std::move(logo);
   self->_render();
 }
 
