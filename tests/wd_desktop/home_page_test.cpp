@@ -204,12 +204,16 @@ TEST_F(HomePageTest, TheTenTilesInOrderWithTheirWidths) {
   QApplication::processEvents();
   const auto& tiles = background->tiles();
   ASSERT_EQ(tiles.size(), 10u);
-  const std::vector<QString> titles = {
-      vidarivoz::qTranslated("zentrale"),      vidarivoz::qTranslated("Addresses"),
-      vidarivoz::qTranslated("artikel"),       vidarivoz::qTranslated("Documents"),
-      vidarivoz::qTranslated("Kommunikation"), vidarivoz::qTranslated("modul_info_name_service"),
-      vidarivoz::qTranslated("opos"),          vidarivoz::qTranslated("Nachkalkulation"),
-      QStringLiteral("Lindar"),                vidarivoz::qTranslated("More") + QStringLiteral("...")};
+  const std::vector<QString> titles = {vidarivoz::qTranslated("zentrale"),
+                                       vidarivoz::qTranslated("Addresses"),
+                                       vidarivoz::qTranslated("artikel"),
+                                       vidarivoz::qTranslated("Documents"),
+                                       vidarivoz::qTranslated("Kommunikation"),
+                                       vidarivoz::qTranslated("modul_info_name_service"),
+                                       vidarivoz::qTranslated("opos"),
+                                       vidarivoz::qTranslated("Nachkalkulation"),
+                                       QStringLiteral("Lindar"),
+                                       vidarivoz::qTranslated("More") + QStringLiteral("...")};
   for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->title(), titles[i]) << i;
   // Wide tiles cover two tiles and a gap (41 shares against 20), within a pixel of rounding.
   const double normal = tiles[0]->width();
@@ -292,8 +296,9 @@ TEST_F(HomePageTest, TheMoreMenuOpensTheEmployeeModule) {
   ASSERT_NE(menu, nullptr);
   std::vector<QString> items;
   for (QAction* action : menu->actions()) items.push_back(action->objectName());
-  EXPECT_EQ(items, (std::vector<QString>{"menuItem_modul_info_Briefe_name", "menuItem_modul_info_Projekte_name",
-                                         "menuItem_modul_info_Mitarbeiter_name", "menuItem_modul_info_Kasse_name"}));
+  EXPECT_EQ(items,
+            (std::vector<QString>{"menuItem_modul_info_Briefe_name", "menuItem_modul_info_Projekte_name",
+                                  "menuItem_modul_info_Mitarbeiter_name", "menuItem_modul_info_Kasse_name"}));
   EXPECT_TRUE(sent().empty());
   menu->findChild<QAction*>(QStringLiteral("menuItem_modul_info_Mitarbeiter_name"))->trigger();
   EXPECT_EQ(sent(), (std::vector<std::string>{createProcess("10013")}));
@@ -341,7 +346,7 @@ TEST_F(HomePageTest, ProgramInfoShowsTheLicenceNumberAndOpensTheProductDialog) {
   click(info);
   EXPECT_EQ(sent(), (std::vector<std::string>{"ACTIVATE APP ", "SB MSG MEIN PELMOR@5"}));
 
-  wd_desktop::homePagePlugins().licenseNumber = [] () -> std::string { throw std::runtime_error("none"); };
+  wd_desktop::homePagePlugins().licenseNumber = []() -> std::string { throw std::runtime_error("none"); };
   wd_desktop::ProgramInfo without(120);
   EXPECT_EQ(without.licenseNumber(), QString());
 }
@@ -404,8 +409,10 @@ TEST_F(HomePageTest, SwitchingToProjectsAndOpeningARowRunsTheProjectModule) {
   ASSERT_EQ(built, std::vector<LeftCardContent>{LeftCardContent::address});
   EXPECT_DOUBLE_EQ(lastParts.maxHeight, 360);
 
-  auto* projects = left->listCard()->findChild<wd_desktop::LeftCardButton*>(QStringLiteral("leftCardButton_project"));
-  auto* addresses = left->listCard()->findChild<wd_desktop::LeftCardButton*>(QStringLiteral("leftCardButton_address"));
+  auto* projects =
+      left->listCard()->findChild<wd_desktop::LeftCardButton*>(QStringLiteral("leftCardButton_project"));
+  auto* addresses =
+      left->listCard()->findChild<wd_desktop::LeftCardButton*>(QStringLiteral("leftCardButton_address"));
   EXPECT_EQ(addresses->fill(), vidarivoz::ThemeManager::current().primaryColor);
   EXPECT_EQ(projects->fill(), QColor(0xED, 0xF0, 0xF8));
   click(projects);

@@ -69,13 +69,14 @@ double getCardContentMaxHeight() {
 
 // --- LeftCardButton
 
-LeftCardButton::LeftCardButton(LeftCardContent content, LeftCardContent selected, std::function<void()> onPressed,
-                               const QString& text, QWidget* parent)
+LeftCardButton::LeftCardButton(LeftCardContent content, LeftCardContent selected,
+                               std::function<void()> onPressed, const QString& text, QWidget* parent)
     : QPushButton(text, parent), _content(content) {
   const std::string name = toString(content);
   setObjectName(QString::fromStdString("leftCardButton_" + name.substr(name.find('.') + 1)));
   setCursor(Qt::PointingHandCursor);
-  _fill = content == selected ? vidarivoz::ThemeManager::current().primaryColor : QColor::fromRgba(unselectedFill);
+  _fill = content == selected ? vidarivoz::ThemeManager::current().primaryColor
+                              : QColor::fromRgba(unselectedFill);
   const QColor textColor = vidarivoz::ReadableTextColor::getColor(_fill);
   setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
                                " padding: 6px 12px; }")
@@ -99,7 +100,10 @@ LeftCardButtons::LeftCardButtons(LeftCardContent selected, std::function<void(Le
                                                              {LeftCardContent::document, "Documents"}};
   for (const auto& [content, key] : buttons) {
     row->addWidget(new LeftCardButton(
-        content, selected, [onSwitch, content = content] { if (onSwitch) onSwitch(content); },
+        content, selected,
+        [onSwitch, content = content] {
+          if (onSwitch) onSwitch(content);
+        },
         vidarivoz::qTranslated(key), this));
   }
 }
@@ -147,10 +151,11 @@ void LeftCard::_build() {
   if (const auto& build = homePagePlugins().listCard) {
     card = buildGuarded(
         [&] {
-          return build(content, ListCardParts{.buttons = buttons,
-                                              .refreshButton = refresh,
-                                              .onOpen = [content](const std::string& key) { openRecord(content, key); },
-                                              .maxHeight = _maxHeight});
+          return build(content, ListCardParts{
+                                    .buttons = buttons,
+                                    .refreshButton = refresh,
+                                    .onOpen = [content](const std::string& key) { openRecord(content, key); },
+                                    .maxHeight = _maxHeight});
         },
         "list card");
   }

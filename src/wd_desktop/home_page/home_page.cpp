@@ -27,8 +27,8 @@ class HomePageLayers : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
-    for (QWidget* layer : {static_cast<QWidget*>(background), static_cast<QWidget*>(cards),
-                           static_cast<QWidget*>(avatar)}) {
+    for (QWidget* layer :
+         {static_cast<QWidget*>(background), static_cast<QWidget*>(cards), static_cast<QWidget*>(avatar)}) {
       layer->setGeometry(rect());
     }
   }

@@ -26,6 +26,7 @@ class HomePageBackground;
 class UserAvatar;
 
 // The intents of the shortcuts, one per target; each is known by its name.
+// clang-format off
 struct AsIntent { static constexpr std::string_view name = "AsIntent"; };
 struct KsIntent { static constexpr std::string_view name = "KsIntent"; };
 struct OrIntent { static constexpr std::string_view name = "OrIntent"; };
@@ -38,6 +39,7 @@ struct IsIntent { static constexpr std::string_view name = "IsIntent"; };
 struct XlIntent { static constexpr std::string_view name = "XlIntent"; };
 struct ZeIntent { static constexpr std::string_view name = "ZeIntent"; };
 struct HelpIntent { static constexpr std::string_view name = "HelpIntent"; };
+// clang-format on
 
 using ShortcutsMap = std::vector<std::pair<QKeySequence, QString>>;
 using ActionsMap = std::map<QString, std::function<void()>>;

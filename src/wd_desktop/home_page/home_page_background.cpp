@@ -178,9 +178,9 @@ QWidget* HomePageBackground::_buildTiles() {
     for (const TileSpec& spec : specs) {
       if (!firstTile) row->addStretch(TileToPelmor::gapShare);
       firstTile = false;
-      auto* tile = new TileToPelmor(spec.isWide, QColor::fromRgba(spec.color), spec.onTap,
-                                    QString::fromStdString(spec.title), QString::fromStdString(spec.description),
-                                    spec.backgroundAsset, _liveTicker, area);
+      auto* tile = new TileToPelmor(
+          spec.isWide, QColor::fromRgba(spec.color), spec.onTap, QString::fromStdString(spec.title),
+          QString::fromStdString(spec.description), spec.backgroundAsset, _liveTicker, area);
       tile->setObjectName(QStringLiteral("tile_%1").arg(_tiles.size()));
       row->addWidget(tile, tile->share());
       _tiles.push_back(tile);
@@ -194,7 +194,8 @@ QMenu* HomePageBackground::openMoreMenu() {
   QMenu* menu = buildItemMenu(
       {
           {"modul_info_Briefe_name", "assets/icons/GlobalDetailsPen.svg", [] { ExeOpener::runTe(); }},
-          {"modul_info_Projekte_name", "assets/icons/GlobalProjectModuleList.svg", [] { ExeOpener::runPk(); }},
+          {"modul_info_Projekte_name", "assets/icons/GlobalProjectModuleList.svg",
+           [] { ExeOpener::runPk(); }},
           {"modul_info_Mitarbeiter_name", "assets/icons/GlobalMVModuleLIst.svg", [] { ExeOpener::runMv(); }},
           {"modul_info_Kasse_name", "assets/icons/GlobalModuleKasseList.svg", [] { ExeOpener::runKm(); }},
       },
@@ -204,7 +205,8 @@ QMenu* HomePageBackground::openMoreMenu() {
   // Right 0, bottom 0 of the window.
   QWidget* appWindow = window();
   const QSize size = menu->sizeHint();
-  menu->popup(appWindow->mapToGlobal(QPoint(appWindow->width() - size.width(), appWindow->height() - size.height())));
+  menu->popup(
+      appWindow->mapToGlobal(QPoint(appWindow->width() - size.width(), appWindow->height() - size.height())));
   return menu;
 }
 

@@ -19,8 +19,8 @@ std::string toString(LeftCardContent content);
 
 // What LeftCard hands the list card of its content.
 struct ListCardParts {
-  QWidget* buttons = nullptr;        // LeftCardButtons; the card takes it over
-  QWidget* refreshButton = nullptr;  // CardRefreshButton; the card takes it over
+  QWidget* buttons = nullptr;                          // LeftCardButtons; the card takes it over
+  QWidget* refreshButton = nullptr;                    // CardRefreshButton; the card takes it over
   std::function<void(const std::string& key)> onOpen;  // opens a row's record in the host
   double maxHeight = 0;
 };

@@ -28,13 +28,13 @@ std::string readHolder(const char* what, const std::function<std::string(const H
 }  // namespace
 
 std::string signedInUser() {
-  return readHolder<vidarivoz::LogInBloc>("signed-in user",
-                                          [](const vidarivoz::LogInBloc& bloc) { return bloc.state().user(); });
+  return readHolder<vidarivoz::LogInBloc>(
+      "signed-in user", [](const vidarivoz::LogInBloc& bloc) { return bloc.state().user(); });
 }
 
 std::string chosenFirm() {
-  return readHolder<vidarivoz::FirmPickBloc>("chosen company",
-                                             [](const vidarivoz::FirmPickBloc& bloc) { return bloc.state().firm(); });
+  return readHolder<vidarivoz::FirmPickBloc>(
+      "chosen company", [](const vidarivoz::FirmPickBloc& bloc) { return bloc.state().firm(); });
 }
 
 std::string hostVersionText() {

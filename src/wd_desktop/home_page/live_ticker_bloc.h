@@ -20,7 +20,7 @@ struct LiveTickerText {
 };
 
 struct LiveTickerState {
-  LiveTickerText base;                // the greeting
+  LiveTickerText base;                 // the greeting
   std::optional<LiveTickerText> tile;  // the texts of the tile under the mouse
 
   bool operator==(const LiveTickerState&) const = default;

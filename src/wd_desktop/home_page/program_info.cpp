@@ -57,8 +57,8 @@ ProgramInfo::ProgramInfo(double labelWidth, QWidget* parent) : TappableWidget(pa
   row->addLayout(column);
   row->addSpacing(16);
   auto* chevron = new QLabel(this);
-  chevron->setPixmap(vidarivoz::keyboardArrowIcon(vidarivoz::ArrowDirection::right, theme.iconColor, 24)
-                         .pixmap(24, 24));
+  chevron->setPixmap(
+      vidarivoz::keyboardArrowIcon(vidarivoz::ArrowDirection::right, theme.iconColor, 24).pixmap(24, 24));
   row->addWidget(chevron);
   row->addStretch(1);
 }

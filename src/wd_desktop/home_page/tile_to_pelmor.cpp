@@ -24,7 +24,9 @@ constexpr double pictureNominalSize = 800;
 constexpr double towardsWhite = 0.33;
 
 QColor blendTowardsWhite(const QColor& color, double amount) {
-  auto channel = [amount](int value) { return static_cast<int>(std::lround(value + (255 - value) * amount)); };
+  auto channel = [amount](int value) {
+    return static_cast<int>(std::lround(value + (255 - value) * amount));
+  };
   return QColor(channel(color.red()), channel(color.green()), channel(color.blue()), color.alpha());
 }
 

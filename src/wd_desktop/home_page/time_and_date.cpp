@@ -58,8 +58,7 @@ QString TimeAndDate::weekday() const { return _weekday->text(); }
 QString TimeAndDate::date() const { return _date->text(); }
 
 void TimeAndDate::_render() {
-  const QDateTime now =
-      QDateTime::fromMSecsSinceEpoch(_clock->now().millisecondsSinceEpoch(), Qt::LocalTime);
+  const QDateTime now = QDateTime::fromMSecsSinceEpoch(_clock->now().millisecondsSinceEpoch(), Qt::LocalTime);
   const QLocale locale(QString::fromUtf8(vidarivoz::Translator::instance().localeName()));
   _time->setText(locale.toString(now, QStringLiteral("HH:mm")));
   _weekday->setText(locale.toString(now, QStringLiteral("dddd")));

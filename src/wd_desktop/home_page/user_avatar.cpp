@@ -14,7 +14,8 @@
 
 namespace wd_desktop {
 
-UserAvatar::UserAvatar(QWidget* parent, PictureRequest request) : TappableWidget(parent), _user(signedInUser()) {
+UserAvatar::UserAvatar(QWidget* parent, PictureRequest request)
+    : TappableWidget(parent), _user(signedInUser()) {
   setObjectName(QStringLiteral("userAvatar"));
   _load(request ? std::move(request) : PictureRequest(&requestEmployeeAvatar));
 }
@@ -42,11 +43,12 @@ void UserAvatar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRect cell = cellRect();
   const QSize fitted = _avatar.size().scaled(cell.size(), Qt::KeepAspectRatio);
-  const QRectF target(cell.center().x() - fitted.width() / 2.0 + 0.5, cell.center().y() - fitted.height() / 2.0 + 0.5,
-                      fitted.width(), fitted.height());
+  const QRectF target(cell.center().x() - fitted.width() / 2.0 + 0.5,
+                      cell.center().y() - fitted.height() / 2.0 + 0.5, fitted.width(), fitted.height());
   QPainterPath circle;
   const double diameter = std::min(target.width(), target.height());
-  circle.addEllipse(QRectF(target.center().x() - diameter / 2, target.center().y() - diameter / 2, diameter, diameter));
+  circle.addEllipse(
+      QRectF(target.center().x() - diameter / 2, target.center().y() - diameter / 2, diameter, diameter));
   painter.setClipPath(circle);
   painter.drawImage(target, _avatar);
 }

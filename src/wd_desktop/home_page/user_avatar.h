@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QImage>
 
-
 #include "wd_desktop/home_page/pelmor_requests.h"
 #include "wd_desktop/widgets/tappable_widget.h"
 

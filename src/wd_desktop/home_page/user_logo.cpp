@@ -44,7 +44,9 @@ class AddBoxIcon : public QWidget {
 // The logo scaled to fit.
 class LogoPicture : public QWidget {
  public:
-  explicit LogoPicture(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); }
+  explicit LogoPicture(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  }
   void setImage(QImage image) {
     _image = std::move(image);
     update();
@@ -79,8 +81,9 @@ class UserLogoArea : public TappableWidget {
     _placeholder = new QFrame(this);
     _placeholder->setObjectName(QStringLiteral("userLogoPlaceholder"));
     const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
-    _placeholder->setStyleSheet(QStringLiteral("QFrame#userLogoPlaceholder { background: %1; border-radius: 4px; }")
-                                    .arg(theme.cardColor.name()));
+    _placeholder->setStyleSheet(
+        QStringLiteral("QFrame#userLogoPlaceholder { background: %1; border-radius: 4px; }")
+            .arg(theme.cardColor.name()));
     auto* column = new QVBoxLayout(_placeholder);
     column->addStretch(1);
     auto* text = new QLabel(QStringLiteral("Firmenlogo"), _placeholder);
