@@ -226,15 +226,10 @@ void MenuButton::showUnderConstructionDialog(QWidget* parent) {
   dialog->show();
 }
 
-QMenu* MenuButton::openMenu() {
-  const PageType page =
-      routeNameOf(this) == QLatin1String(AppRouter::loginRouteName) ? PageType::eLogInPage : PageType::eOtherPage;
-  QWidget* appWindow = window();
-  auto* menu = new QMenu(appWindow);
-  menu->setObjectName(QStringLiteral("appMenu"));
+QMenu* buildItemMenu(const std::vector<MenuItem>& items, QWidget* parent) {
+  auto* menu = new QMenu(parent);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setProperty("pageType", QString::fromStdString(toString(page)));
-  for (const MenuItem& item : getProperMenuItemsList(page, appWindow)) {
+  for (const MenuItem& item : items) {
     if (item.isDivider()) {
       QAction* divider = menu->addSeparator();
       divider->setObjectName(QStringLiteral("menuDivider"));
@@ -245,12 +240,22 @@ QMenu* MenuButton::openMenu() {
     action->setText(vidarivoz::qTranslated(item.textKey));
     action->setDefaultWidget(new MenuItemRow(item, action, menu));
     const std::function<void()> onTap = item.onTap;
-    connect(action, &QAction::triggered, menu, [menu, onTap] {
+    QObject::connect(action, &QAction::triggered, menu, [menu, onTap] {
       menu->close();
       runGuarded(onTap);
     });
     menu->addAction(action);
   }
+  return menu;
+}
+
+QMenu* MenuButton::openMenu() {
+  const PageType page =
+      routeNameOf(this) == QLatin1String(AppRouter::loginRouteName) ? PageType::eLogInPage : PageType::eOtherPage;
+  QWidget* appWindow = window();
+  QMenu* menu = buildItemMenu(getProperMenuItemsList(page, appWindow), appWindow);
+  menu->setObjectName(QStringLiteral("appMenu"));
+  menu->setProperty("pageType", QString::fromStdString(toString(page)));
   const int height = page == PageType::eLogInPage ? loginMenuHeight : otherMenuHeight;
   menu->setFixedSize(menuWidth, height);
   // Left 52, bottom 0 of the window.

@@ -63,6 +63,10 @@ struct MenuItem {
   bool isDivider() const { return textKey.empty(); }
 };
 
+// A popup menu of the items in 48-pixel rows; choosing one closes the menu and runs its action. The menu
+// deletes itself when closed; the caller sizes and places it. Action names: "menuItem_" + the text key.
+QMenu* buildItemMenu(const std::vector<MenuItem>& items, QWidget* parent);
+
 class MenuButton : public QWidget {
   Q_OBJECT
 
