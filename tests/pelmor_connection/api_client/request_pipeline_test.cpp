@@ -25,11 +25,13 @@
 #include "support/fake_connectivity_source.h"
 #include "support/fake_host_server.h"
 #include "support/fake_http_server.h"
+#include "support/scoped_environment.h"
 
 using namespace pelmor_connection;
 using namespace std::chrono_literals;
 using foundation::HttpResponse;
 using test_support::FakeResponse;
+using Headers = SorvaneApiClientMixin::HeaderMap;
 
 namespace {
 
@@ -233,6 +235,12 @@ TEST_F(RequestPipelineTest, ConcurrentRequestsWithAnExpiredTokenRefreshOnce) {
   EXPECT_EQ(refreshTold, (std::vector<std::string>{"token R2", "scopes 1", "registered"}));
   // Without a licence number no server info is read.
   EXPECT_FALSE(client->isServerInfoLoaded);
+  // No token reaches a log line.
+  for (const auto& lines : {infoLog, errorLog}) {
+    for (const std::string& line : lines) {
+      for (const char* secret : {"R1", "R2", "A2"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+  }
 }
 
 TEST_F(RequestPipelineTest, ServerInfoIsReadBeforeTheFirstRefreshWhenTheLicenceIsKnown) {
@@ -406,6 +414,94 @@ TEST_F(RequestPipelineTest, DesktopRoadUsesTheHostSocketWithTheStateVersionAndNo
   // The connection goes before the host does.
   locator.reset();
   client.reset();
+}
+
+// How transport failures of the HTTP road (ApiException 400 with a typed inner failure) and other failures
+// are mapped, with the error-log lines each gives.
+TEST_F(RequestPipelineTest, FailureMapping) {
+  verifiedWithValidToken();
+  using foundation::OSError;
+  auto api400 = [](std::shared_ptr<const std::exception> inner) {
+    return std::make_exception_ptr(wd_api_v1::ApiException(400, "Exception occurred: GET /documents", inner, ""));
+  };
+  const std::string unknownBody = R"({"errorMessage":"","errorCode":"unknown_error"})";
+  const std::string noInternetBody = R"({"errorMessage":"","errorCode":"no_internet_error"})";
+  struct Case {
+    std::string name;
+    std::exception_ptr failure;
+    int code;
+    std::string message;
+    std::vector<std::string> errorLog;
+  };
+  const Case cases[] = {
+      {"host not found",
+       api400(std::make_shared<foundation::SocketException>("Failed host lookup: 'x'", OSError{7, "No address"})), 1,
+       noInternetBody, {"Unknown error."}},
+      {"reset without message", api400(std::make_shared<foundation::SocketException>("", OSError{104, ""})), 2, "",
+       {}},
+      {"other OS error, its message",
+       api400(std::make_shared<foundation::SocketException>("", OSError{99, "Cannot assign address"})), 0,
+       R"({"errorMessage":"Cannot assign address","errorCode":null})", {"Unknown error."}},
+      {"socket failure without OS error", api400(std::make_shared<foundation::SocketException>("Network down")), 0,
+       R"({"errorMessage":"Network down","errorCode":null})", {"Unknown error."}},
+      {"HTTP client failure",
+       api400(std::make_shared<foundation::HttpClientException>("Connection closed while receiving data")), 0,
+       R"({"errorMessage":"Connection closed while receiving data","errorCode":null})", {"Unknown error."}},
+      {"TLS failure", api400(std::make_shared<foundation::TlsException>("handshake")), 0, unknownBody, {}},
+      {"no inner failure", api400(nullptr), 0, unknownBody, {}},
+      {"v0 failure",
+       std::make_exception_ptr(wd_api_v0::ApiException(
+           400, "x", std::make_shared<foundation::HttpClientException>("Bad header"), std::nullopt)),
+       0, R"({"errorMessage":"Bad header","errorCode":null})", {"Unknown error."}},
+      {"IApiException of another code",
+       std::make_exception_ptr(IApiException(wd_api_v1::ApiException(503, "busy"))), 503, "busy", {}},
+      {"anything else", std::make_exception_ptr(std::runtime_error("boom")), 0, unknownBody, {"Unknown error."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errorLog.clear();
+    Headers headers;
+    SorvaneApiClientMixin::HttpInvoke failing = [failure = c.failure](auto&&...) -> QCoro::Task<HttpResponse> {
+      std::rethrow_exception(failure);
+      co_return HttpResponse{};
+    };
+    const auto outcome = finish(SorvaneApiClientMixin::myInvokeAPI(true, "/documents", "GET", {}, {}, headers, {},
+                                                                   std::nullopt, {}, failing));
+    const auto failure = apiFailure(*outcome);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->apiException().code(), c.code);
+    EXPECT_EQ(failure->messageText(), c.message);
+    EXPECT_EQ(errorLog, c.errorLog);
+    EXPECT_TRUE(headers.empty());
+  }
+  // A client without an HTTP transport off the desktop cannot send.
+  Headers headers;
+  const auto outcome = finish(SorvaneApiClientMixin::myInvokeAPI(true, "/documents", "GET", {}, {}, headers, {},
+                                                                 std::nullopt, {}, std::nullopt));
+  ASSERT_TRUE(apiFailure(*outcome));
+  EXPECT_EQ(apiFailure(*outcome)->messageText(), unknownBody);
+}
+
+TEST_F(RequestPipelineTest, ApiKeyFollowsTheEndpointOutsideTheTestRunner) {
+  EXPECT_EQ(ApiKey::getApiKey(), std::nullopt);
+  test_support::ScopedEnvironmentVariable runner(std::string(ApiInfoHelper::testRunnerVariable), std::nullopt);
+  // An address of neither endpoint has no key: the authorisation request fails as unknown.
+  EXPECT_THROW(ApiKey::getApiKey(), foundation::UnimplementedError);
+  Headers headers;
+  const auto outcome = finish(SorvaneApiClientMixin::myInvokeAPI(false, "/token", "POST", {}, {}, headers, {},
+                                                                 "application/json", {}, std::nullopt));
+  ASSERT_TRUE(apiFailure(*outcome));
+  EXPECT_EQ(apiFailure(*outcome)->apiException().code(), 0);
+  EXPECT_TRUE(server.requests().empty());
+
+  const auto keyOf = [](const char* configured) -> std::optional<std::string> {
+    if (std::string(configured).empty()) return std::nullopt;
+    return configured;
+  };
+  client->setBasePath(kProduction);
+  EXPECT_EQ(ApiKey::getApiKey(), keyOf(foundation::buildSettings::apiKeyProduction));
+  client->setBasePath(foundation::buildSettings::apiBetaBaseUrl);
+  EXPECT_EQ(ApiKey::getApiKey(), keyOf(foundation::buildSettings::apiKeyBeta));
 }
 
 }  // namespace
