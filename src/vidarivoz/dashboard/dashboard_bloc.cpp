@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "vidarivoz/dashboard/dashboard_support.h"
+
 
 namespace vidarivoz {
 
@@ -23,7 +25,7 @@ DashboardBloc::DashboardBloc(std::shared_ptr<foundation::StateStore> store, Repo
   hydrate(std::move(store), std::string(storageKey), &DashboardBloc::toJson, &DashboardBloc::fromJson);
   on<RefreshDashboard>(&DashboardBloc::_onRefreshDashboard);
   on<SetDashboardState>(&DashboardBloc::_onSetDashboardState);
-  _initBloc(canReadReports ? canReadReports : ReportReadCheck([] { return true; }));
+  _initBloc(canReadReports ? canReadReports : ReportReadCheck([] { return dashboardCheckScope(pelmor_connection::Right::reportRead); }));
 }
 
 foundation::Json DashboardBloc::toJson(const DashboardState& state) { return state.toJson(); }
