@@ -1,22 +1,25 @@
 #include "vidarivoz/dashboard/dashboard_support.h"
 
-#include "pelmor_connection/api_client/i_api_exception.h"
-#include "vidarivoz/logging.h"
+#include <utility>
+
+#include "foundation/service_locator.h"
+#include "vidarivoz/api_exception/i_api_exception_handler.h"
+#include "vidarivoz/scopes/scopes_bloc.h"
 
 namespace vidarivoz {
 
-bool dashboardCheckScope(pelmor_connection::Right) { return true; }
+bool dashboardCheckScope(pelmor_connection::Right right) {
+  return foundation::ServiceLocator::instance().get<ScopesBloc>()->checkScope(right);
+}
 
 void dashboardHandleFailure(std::exception_ptr error, std::function<void()> onForbidden) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const pelmor_connection::IApiException& e) {
-    if (e.apiException().code() == 403 && onForbidden) {
+  IApiExceptionHandler::Callbacks callbacks;
+  if (onForbidden) {
+    callbacks.onForbiden = [onForbidden = std::move(onForbidden)](pelmor_connection::IApiException&) {
       onForbidden();
-      return;
-    }
-  } catch (...) {
+    };
   }
+  IApiExceptionHandler(std::move(error), std::move(callbacks)).handle();
 }
 
 }  // namespace vidarivoz

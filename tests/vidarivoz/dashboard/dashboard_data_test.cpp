@@ -34,7 +34,9 @@
 #include "vidarivoz/dashboard/infrastructure/calendar_events_service_implementation.h"
 #include "vidarivoz/dashboard/infrastructure/recent_records_service_implementation.h"
 #include "vidarivoz/firm_pick/firm_pick_bloc.h"
+#include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/login/log_in_bloc.h"
+#include "vidarivoz/scopes/scopes_bloc.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
 
 namespace {
@@ -86,11 +88,23 @@ class DashboardDataTest : public ::testing::Test {
     locator.registerSingleton<FirmPickBloc>(std::make_shared<FirmPickBloc>(store, nullptr));
     store->seed("LogInBloc", Json{{"isProcessing", false}, {"license", "L1"}, {"user", "E7"}, {"refreshToken", nullptr}});
     locator.registerSingleton<LogInBloc>(std::make_shared<LogInBloc>(store, nullptr, [](FirmPickEvent) {}));
+    locator.registerSingleton<ScopesBloc>(std::make_shared<ScopesBloc>(store));
     dashboard = std::make_shared<DashboardBloc>(store, [] { return true; });
   }
   void TearDown() override {
     ServiceLocator::instance().reset();
     pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
+  }
+
+  // Stores the scopes of licence L1 and user E7 with the given right refused.
+  void refuse(pelmor_connection::Right right) {
+    const auto name = ServiceLocator::instance().get<pelmor_connection::PelmorConnection>()->getScopeName(right);
+    ASSERT_TRUE(name);
+    store->seed("ScopesBloc", Json{{"usersScopesMap", {{"L1E7", Json::array({{{"value", *name}, {"authorized", false}}})}}},
+                                   {"additionalAddressSetting", nullptr}});
+    auto& locator = ServiceLocator::instance();
+    locator.unregister<ScopesBloc>();
+    locator.registerSingleton<ScopesBloc>(std::make_shared<ScopesBloc>(store));
   }
 
   void useHost(const char* version) { versions->setVersion(version); }
@@ -320,6 +334,58 @@ TEST_F(DashboardDataTest, A403OnTheCalendarEventsStillAsksForTheSettings) {
   EXPECT_EQ(bloc.state().eCalendarEventsRequestStatus(), ECalendarEventsServiceRequestStatus::eForbidden);
   EXPECT_TRUE(bloc.state().calendarEventsSettingsModel().has_value());
   EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(DashboardDataTest, WithoutTheReadRightAListCardSendsNothing) {
+  refuse(pelmor_connection::Right::documentRead);
+  DashboardDocumentWidgetBloc documents(std::make_shared<RecentRecordsService>(), dashboard);
+  server.enqueue(FakeResponse::json(200, recommendedDocuments(1)));
+  DashboardProjectWidgetBloc projects(std::make_shared<RecentRecordsService>(), dashboard);
+  waitFor(projects, [](const auto& s) { return s.projectsModelList().has_value(); });
+  settle();
+  EXPECT_FALSE(documents.state().documentsModelList().has_value());
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DashboardDataTest, TheLayoutFitterAsksTheScopesForTheReportReadRight) {
+  DashboardBloc granted(store);
+  settle();
+  EXPECT_EQ(granted.state().dashboardFitter(), DashboardFitter::everyone);
+  refuse(pelmor_connection::Right::reportRead);
+  DashboardBloc refused(store);
+  settle();
+  EXPECT_EQ(refused.state().dashboardFitter(), DashboardFitter::myself);
+}
+
+TEST_F(DashboardDataTest, A401SignsTheUserOutAndEmptiesTheList) {
+  server.enqueue(FakeResponse::json(401, R"({"errorMessage":"expired"})"));
+  DashboardDocumentWidgetBloc bloc(std::make_shared<RecentRecordsService>(), dashboard);
+  waitFor(bloc, [](const auto& s) { return s.documentsModelList().has_value(); });
+  EXPECT_TRUE(bloc.state().documentsModelList()->empty());
+  EXPECT_EQ(bloc.state().eRecentRecordsRequestStatus(), ERecentRecordsRequestStatus::eRequestOK);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return versions->state() == "2021.33"; }, 5000));  // the log-out resets it
+  EXPECT_EQ(client->apiVersion(), pelmor_connection::ApiVersion::v0);
+}
+
+TEST_F(DashboardDataTest, OtherFailuresShowTheErrorDialogAndAnEmptyList) {
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  server.enqueue(FakeResponse::json(500, R"({"errorMessage":"broken"})"));
+  DashboardAddressWidgetBloc bloc(std::make_shared<RecentRecordsService>(), dashboard);
+  waitFor(bloc, [](const auto& s) { return s.addressesModelList().has_value(); });
+  EXPECT_TRUE(bloc.state().addressesModelList()->empty());
+  EXPECT_EQ(bloc.state().eRecentRecordsRequestStatus(), ERecentRecordsRequestStatus::eRequestOK);
+  EXPECT_TRUE(QTest::qWaitFor([] { return vidarivoz_test::ErrorDialogWatch::shown().size() == 1; }, 5000));
+}
+
+TEST_F(DashboardDataTest, AFailingSettingsRequestLeavesTheSettingsNone) {
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  server.enqueue(FakeResponse::json(200, R"({"calendarEvents":[{"key":"C1"}],"count":1,"totalCount":1})"));
+  server.enqueue(FakeResponse::json(500, R"({"errorMessage":"broken"})"));
+  CalendarDashboardBloc bloc(std::make_shared<CalendarEventsService>(), dashboard);
+  waitFor(bloc, [](const auto& s) { return s.calendarEventsModelList().has_value(); });
+  EXPECT_EQ(bloc.state().calendarEventsModelList()->size(), 1u);
+  EXPECT_FALSE(bloc.state().calendarEventsSettingsModel().has_value());
+  EXPECT_EQ(bloc.state().eCalendarEventsRequestStatus(), ECalendarEventsServiceRequestStatus::eRequestOK);
 }
 
 TEST_F(DashboardDataTest, StateAndEventTexts) {
