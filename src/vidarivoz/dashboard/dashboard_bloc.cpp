@@ -7,7 +7,6 @@
 
 #include "vidarivoz/dashboard/dashboard_support.h"
 
-
 namespace vidarivoz {
 
 namespace {
@@ -25,12 +24,16 @@ DashboardBloc::DashboardBloc(std::shared_ptr<foundation::StateStore> store, Repo
   hydrate(std::move(store), std::string(storageKey), &DashboardBloc::toJson, &DashboardBloc::fromJson);
   on<RefreshDashboard>(&DashboardBloc::_onRefreshDashboard);
   on<SetDashboardState>(&DashboardBloc::_onSetDashboardState);
-  _initBloc(canReadReports ? canReadReports : ReportReadCheck([] { return dashboardCheckScope(pelmor_connection::Right::reportRead); }));
+  _initBloc(canReadReports ? canReadReports : ReportReadCheck([] {
+    return dashboardCheckScope(pelmor_connection::Right::reportRead);
+  }));
 }
 
 foundation::Json DashboardBloc::toJson(const DashboardState& state) { return state.toJson(); }
 
-DashboardState DashboardBloc::fromJson(const foundation::Json& record) { return DashboardState::fromJson(record); }
+DashboardState DashboardBloc::fromJson(const foundation::Json& record) {
+  return DashboardState::fromJson(record);
+}
 
 void DashboardBloc::_initBloc(const ReportReadCheck& canReadReports) {
   const DashboardState& restored = state();
@@ -51,11 +54,11 @@ void DashboardBloc::_initBloc(const ReportReadCheck& canReadReports) {
   } catch (const std::exception& error) {
     onError(error);
   }
-  add(SetDashboardState{restored.copyWith({.visibleWidgetsReorderingList = visible,
-                                           .visibleDashboardWidgetList = visible,
-                                           .hiddenDashboardWidgetList = hidden,
-                                           .dashboardFitter = reportRead ? DashboardFitter::everyone
-                                                                         : DashboardFitter::myself})});
+  add(SetDashboardState{restored.copyWith(
+      {.visibleWidgetsReorderingList = visible,
+       .visibleDashboardWidgetList = visible,
+       .hiddenDashboardWidgetList = hidden,
+       .dashboardFitter = reportRead ? DashboardFitter::everyone : DashboardFitter::myself})});
   if (grew) add(RefreshDashboard{});
 }
 

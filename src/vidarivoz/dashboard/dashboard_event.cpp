@@ -4,10 +4,13 @@
 
 namespace vidarivoz {
 
-std::string RefreshDashboard::toString() const { return foundation::caseText("DashboardEvent", "refreshDashboard"); }
+std::string RefreshDashboard::toString() const {
+  return foundation::caseText("DashboardEvent", "refreshDashboard");
+}
 
 std::string SetDashboardState::toString() const {
-  return foundation::caseText("DashboardEvent", "setDashboardState", {{"dashboardState", dashboardState.toString()}});
+  return foundation::caseText("DashboardEvent", "setDashboardState",
+                              {{"dashboardState", dashboardState.toString()}});
 }
 
 }  // namespace vidarivoz

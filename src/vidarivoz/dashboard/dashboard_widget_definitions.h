@@ -37,10 +37,14 @@ constexpr auto enumTable(DashboardWidgetType) {
 
 // The types a layout may hold, in the initial display order; calendar and lastAddedAttachments are not kept.
 inline constexpr std::array<DashboardWidgetType, 8> keptDashboardWidgetTypes{
-    DashboardWidgetType::serviceDocumentList,    DashboardWidgetType::chosenServiceDocument,
-    DashboardWidgetType::serviceDocumentSummary, DashboardWidgetType::documentsList,
-    DashboardWidgetType::addressList,            DashboardWidgetType::invoiceSummary,
-    DashboardWidgetType::employeeTimeSummary,    DashboardWidgetType::projectsList};
+    DashboardWidgetType::serviceDocumentList,
+    DashboardWidgetType::chosenServiceDocument,
+    DashboardWidgetType::serviceDocumentSummary,
+    DashboardWidgetType::documentsList,
+    DashboardWidgetType::addressList,
+    DashboardWidgetType::invoiceSummary,
+    DashboardWidgetType::employeeTimeSummary,
+    DashboardWidgetType::projectsList};
 
 enum class DashboardFitter { myself, everyone };
 

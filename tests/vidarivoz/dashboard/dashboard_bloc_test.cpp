@@ -20,7 +20,8 @@ using vidarivoz::DashboardState;
 using vidarivoz::DashboardWidgetType;
 using T = vidarivoz::DashboardWidgetType;
 
-const std::vector<T> kKept(vidarivoz::keptDashboardWidgetTypes.begin(), vidarivoz::keptDashboardWidgetTypes.end());
+const std::vector<T> kKept(vidarivoz::keptDashboardWidgetTypes.begin(),
+                           vidarivoz::keptDashboardWidgetTypes.end());
 
 Json record(Json visible, Json hidden, Json fitter = "myself") {
   return Json{{"visibleWidgetsReorderingList", Json::array()},
@@ -71,8 +72,8 @@ TEST_F(DashboardBlocTest, StartUpCompletesTheStoredLayout) {
   };
   const std::vector<Case> cases{
       {"missing kept types are appended at the end",
-       {"serviceDocumentList", "chosenServiceDocument", "serviceDocumentSummary", "documentsList", "invoiceSummary",
-        "employeeTimeSummary"},
+       {"serviceDocumentList", "chosenServiceDocument", "serviceDocumentSummary", "documentsList",
+        "invoiceSummary", "employeeTimeSummary"},
        Json::array(),
        {T::serviceDocumentList, T::chosenServiceDocument, T::serviceDocumentSummary, T::documentsList,
         T::invoiceSummary, T::employeeTimeSummary, T::addressList, T::projectsList},
@@ -82,13 +83,13 @@ TEST_F(DashboardBlocTest, StartUpCompletesTheStoredLayout) {
        {"calendar", "serviceDocumentList", "chosenServiceDocument", "serviceDocumentSummary", "documentsList",
         "addressList", "invoiceSummary", "employeeTimeSummary"},
        {"projectsList", "lastAddedAttachments"},
-       {T::serviceDocumentList, T::chosenServiceDocument, T::serviceDocumentSummary, T::documentsList, T::addressList,
-        T::invoiceSummary, T::employeeTimeSummary},
+       {T::serviceDocumentList, T::chosenServiceDocument, T::serviceDocumentSummary, T::documentsList,
+        T::addressList, T::invoiceSummary, T::employeeTimeSummary},
        {T::projectsList},
        false},
       {"a hidden kept type stays hidden",
-       {"projectsList", "documentsList", "serviceDocumentList", "chosenServiceDocument", "serviceDocumentSummary",
-        "invoiceSummary"},
+       {"projectsList", "documentsList", "serviceDocumentList", "chosenServiceDocument",
+        "serviceDocumentSummary", "invoiceSummary"},
        {"addressList", "employeeTimeSummary"},
        {T::projectsList, T::documentsList, T::serviceDocumentList, T::chosenServiceDocument,
         T::serviceDocumentSummary, T::invoiceSummary},
@@ -147,8 +148,9 @@ TEST_F(DashboardBlocTest, ARefreshGivesExactlyTwoStates) {
 }
 
 TEST_F(DashboardBlocTest, TextFormsAndRecord) {
-  const DashboardState state = DashboardState::initial().copyWith(
-      {.visibleDashboardWidgetList = std::vector<T>{T::addressList}, .dashboardFitter = DashboardFitter::everyone});
+  const DashboardState state =
+      DashboardState::initial().copyWith({.visibleDashboardWidgetList = std::vector<T>{T::addressList},
+                                          .dashboardFitter = DashboardFitter::everyone});
   EXPECT_EQ(state.toString(),
             "DashboardState(visibleWidgetsReorderingList: [], visibleDashboardWidgetList: "
             "[DashboardWidgetType.addressList], hiddenDashboardWidgetList: [], dashboardFitter: "

@@ -33,8 +33,8 @@
 #include "vidarivoz/dashboard/dashboard_blocs/dashboard_project_widget_bloc.h"
 #include "vidarivoz/dashboard/infrastructure/calendar_events_service_implementation.h"
 #include "vidarivoz/dashboard/infrastructure/recent_records_service_implementation.h"
-#include "vidarivoz/firm_pick/firm_pick_bloc.h"
 #include "vidarivoz/error_dialog_watch.h"
+#include "vidarivoz/firm_pick/firm_pick_bloc.h"
 #include "vidarivoz/login/log_in_bloc.h"
 #include "vidarivoz/scopes/scopes_bloc.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
@@ -63,7 +63,8 @@ std::string recommendedDocuments(int n) {
 
 std::string recentDocuments(int n) {
   Json documents = Json::array();
-  for (int i = 1; i <= n; ++i) documents.push_back(Json{{"key", "R" + std::to_string(i)}, {"recordType", "A"}});
+  for (int i = 1; i <= n; ++i)
+    documents.push_back(Json{{"key", "R" + std::to_string(i)}, {"recordType", "A"}});
   return Json{{"documents", documents}, {"count", n}, {"totalCount", 40}}.dump();
 }
 
@@ -72,8 +73,9 @@ class DashboardDataTest : public ::testing::Test {
   void SetUp() override {
     pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     auto& locator = ServiceLocator::instance();
-    locator.registerSingleton<pelmor_connection::PelmorConnection>(std::make_shared<pelmor_connection::PelmorConnection>(
-        [](std::string) {}, [] { return std::string("L1"); }));
+    locator.registerSingleton<pelmor_connection::PelmorConnection>(
+        std::make_shared<pelmor_connection::PelmorConnection>([](std::string) {},
+                                                              [] { return std::string("L1"); }));
     // The company databases live in a temporary directory instead of the user's documents.
     locator.unregister<pelmor_connection::LocalDatabaseAccessor>();
     locator.registerSingleton<pelmor_connection::LocalDatabaseAccessor>(
@@ -86,7 +88,8 @@ class DashboardDataTest : public ::testing::Test {
     locator.registerSingleton<VersionCubit>(versions);
     store->seed("FirmPickBloc", Json{{"firmData", Json::array()}, {"firm", "F1"}, {"isProcessing", false}});
     locator.registerSingleton<FirmPickBloc>(std::make_shared<FirmPickBloc>(store, nullptr));
-    store->seed("LogInBloc", Json{{"isProcessing", false}, {"license", "L1"}, {"user", "E7"}, {"refreshToken", nullptr}});
+    store->seed("LogInBloc",
+                Json{{"isProcessing", false}, {"license", "L1"}, {"user", "E7"}, {"refreshToken", nullptr}});
     locator.registerSingleton<LogInBloc>(std::make_shared<LogInBloc>(store, nullptr, [](FirmPickEvent) {}));
     locator.registerSingleton<ScopesBloc>(std::make_shared<ScopesBloc>(store));
     dashboard = std::make_shared<DashboardBloc>(store, [] { return true; });
@@ -98,10 +101,12 @@ class DashboardDataTest : public ::testing::Test {
 
   // Stores the scopes of licence L1 and user E7 with the given right refused.
   void refuse(pelmor_connection::Right right) {
-    const auto name = ServiceLocator::instance().get<pelmor_connection::PelmorConnection>()->getScopeName(right);
+    const auto name =
+        ServiceLocator::instance().get<pelmor_connection::PelmorConnection>()->getScopeName(right);
     ASSERT_TRUE(name);
-    store->seed("ScopesBloc", Json{{"usersScopesMap", {{"L1E7", Json::array({{{"value", *name}, {"authorized", false}}})}}},
-                                   {"additionalAddressSetting", nullptr}});
+    store->seed("ScopesBloc",
+                Json{{"usersScopesMap", {{"L1E7", Json::array({{{"value", *name}, {"authorized", false}}})}}},
+                     {"additionalAddressSetting", nullptr}});
     auto& locator = ServiceLocator::instance();
     locator.unregister<ScopesBloc>();
     locator.registerSingleton<ScopesBloc>(std::make_shared<ScopesBloc>(store));
@@ -116,7 +121,8 @@ class DashboardDataTest : public ::testing::Test {
   }
 
   template <class Holder>
-  void waitFor(const Holder& holder, std::function<bool(const typename std::decay_t<decltype(holder.state())>&)> done) {
+  void waitFor(const Holder& holder,
+               std::function<bool(const typename std::decay_t<decltype(holder.state())>&)> done) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return done(holder.state()); }, 5000));
   }
   // Lets queued events and answers run without expecting anything.
@@ -135,7 +141,8 @@ class DashboardDataTest : public ::testing::Test {
 
   QTemporaryDir databases;
   test_support::FakeHttpServer server;
-  std::shared_ptr<test_support::InMemoryStateStore> store = std::make_shared<test_support::InMemoryStateStore>();
+  std::shared_ptr<test_support::InMemoryStateStore> store =
+      std::make_shared<test_support::InMemoryStateStore>();
   std::shared_ptr<pelmor_connection::SorvaneApiClient> client;
   std::shared_ptr<VersionCubit> versions;
   std::shared_ptr<DashboardBloc> dashboard;
@@ -148,7 +155,7 @@ TEST_F(DashboardDataTest, ServicesAskTheServerOnlyFromTheirHostVersion) {
     bool recent;
     bool recommendedAndCalendar;
   };
-  const Case cases[] = {{"2022.35", false, false}, {"2022.36", true, false}, {"2023.49", true, false},
+  const Case cases[] = {{"2022.35", false, false}, {"2022.36", true, false},   {"2023.49", true, false},
                         {"2023.50", true, true},   {"22.00.40", false, false}, {"23.00.30", true, false},
                         {"23.00.59", true, false}, {"24.00.00", true, true}};
   RecentRecordsService records;
@@ -169,8 +176,11 @@ TEST_F(DashboardDataTest, ServicesAskTheServerOnlyFromTheirHostVersion) {
     if (c.recommendedAndCalendar) {
       server.enqueue(FakeResponse::json(200, recommendedDocuments(1)));
       EXPECT_EQ(foundation::runSync(records.getRecommendedDocumentsList("F1")).size(), 1u);
-      server.enqueue(FakeResponse::json(200, R"({"calendarEvents":[{"key":"C1"}],"count":1,"totalCount":1})"));
-      EXPECT_EQ(foundation::runSync(calendar.getCalendarEvents(DateTime::utc(2024, 1, 1), DateTime::utc(2024, 1, 8))).size(),
+      server.enqueue(
+          FakeResponse::json(200, R"({"calendarEvents":[{"key":"C1"}],"count":1,"totalCount":1})"));
+      EXPECT_EQ(foundation::runSync(
+                    calendar.getCalendarEvents(DateTime::utc(2024, 1, 1), DateTime::utc(2024, 1, 8)))
+                    .size(),
                 1u);
       EXPECT_EQ(queryValue(server.lastRequest().query(), "ownerKey"), "E7");
       server.enqueue(FakeResponse::json(200, R"({"eventCategories":[]})"));
@@ -179,7 +189,8 @@ TEST_F(DashboardDataTest, ServicesAskTheServerOnlyFromTheirHostVersion) {
       EXPECT_TRUE(isUnimplemented(records.getRecommendedDocumentsList("F1")));
       EXPECT_TRUE(isUnimplemented(records.getRecommendedProjectsList("F1")));
       EXPECT_TRUE(isUnimplemented(records.getRecommendedAddressesList("F1")));
-      EXPECT_TRUE(foundation::runSync(calendar.getCalendarEvents(DateTime::utc(2024, 1, 1), DateTime::utc(2024, 1, 8)))
+      EXPECT_TRUE(foundation::runSync(
+                      calendar.getCalendarEvents(DateTime::utc(2024, 1, 1), DateTime::utc(2024, 1, 8)))
                       .empty());
       EXPECT_FALSE(foundation::runSync(calendar.getCalendarEventsSettings()).eventCategories().has_value());
     }
@@ -302,7 +313,8 @@ TEST_F(DashboardDataTest, A403GivesTheForbiddenStateWithAnEmptyList) {
   // The next fetch starts from eRequestOK again.
   server.enqueue(FakeResponse::json(200, recommendedDocuments(0)));
   dashboard->add(RefreshDashboard{});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2 && bloc.state().addressesModelList(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return server.requests().size() == 2 && bloc.state().addressesModelList(); }, 5000));
   settle();
   EXPECT_EQ(bloc.state().eRecentRecordsRequestStatus(), ERecentRecordsRequestStatus::eRequestOK);
 }
@@ -311,7 +323,8 @@ TEST_F(DashboardDataTest, TheCalendarAsksForTodayFromMidnightForSevenDays) {
   // Summer time starts in Berlin on 31 March 2024: the week is 604,800 seconds, ending at 01:00.
   test_support::ScopedTimeZone zone("Europe/Berlin");
   auto clock = std::make_shared<test_support::FakeClock>(DateTime::utc(2024, 3, 28, 22, 30));  // 23:30 local
-  server.enqueue(FakeResponse::json(200, R"({"calendarEvents":[{"key":"C1"},{"key":"C2"}],"count":2,"totalCount":2})"));
+  server.enqueue(
+      FakeResponse::json(200, R"({"calendarEvents":[{"key":"C1"},{"key":"C2"}],"count":2,"totalCount":2})"));
   server.enqueue(FakeResponse::json(200, R"({"eventCategories":[]})"));
   CalendarDashboardBloc bloc(std::make_shared<CalendarEventsService>(), dashboard, clock);
   waitFor(bloc, [](const auto& s) { return s.calendarEventsModelList().has_value(); });
@@ -363,7 +376,8 @@ TEST_F(DashboardDataTest, A401SignsTheUserOutAndEmptiesTheList) {
   waitFor(bloc, [](const auto& s) { return s.documentsModelList().has_value(); });
   EXPECT_TRUE(bloc.state().documentsModelList()->empty());
   EXPECT_EQ(bloc.state().eRecentRecordsRequestStatus(), ERecentRecordsRequestStatus::eRequestOK);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return versions->state() == "2021.33"; }, 5000));  // the log-out resets it
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return versions->state() == "2021.33"; }, 5000));  // the log-out resets it
   EXPECT_EQ(client->apiVersion(), pelmor_connection::ApiVersion::v0);
 }
 

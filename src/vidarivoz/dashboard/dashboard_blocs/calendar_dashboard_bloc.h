@@ -23,7 +23,8 @@ class CalendarDashboardBloc : public foundation::Bloc<CalendarDashboardEvent, Ca
   static constexpr int64_t windowSeconds = 604'800;
 
   // Sends the first GetCalendarEventsData. "Today" comes from the clock.
-  CalendarDashboardBloc(std::shared_ptr<ICalendarEventsService> service, std::shared_ptr<DashboardBloc> dashboardBloc,
+  CalendarDashboardBloc(std::shared_ptr<ICalendarEventsService> service,
+                        std::shared_ptr<DashboardBloc> dashboardBloc,
                         std::shared_ptr<foundation::Clock> clock = foundation::systemClock());
 
   // Ends the subscription to DashboardBloc, then closes the holder.

@@ -8,6 +8,8 @@ std::string GetCalendarEventsData::toString() const {
   return foundation::caseText("CalendarDashboardEvent", "getCalendarEventsData");
 }
 
-std::string ResetCalendarDashboard::toString() const { return foundation::caseText("CalendarDashboardEvent", "reset"); }
+std::string ResetCalendarDashboard::toString() const {
+  return foundation::caseText("CalendarDashboardEvent", "reset");
+}
 
 }  // namespace vidarivoz

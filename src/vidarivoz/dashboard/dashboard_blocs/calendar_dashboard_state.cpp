@@ -7,7 +7,8 @@ namespace vidarivoz {
 WD_APP_RECORD_DEFINE(CalendarDashboardState)
 
 CalendarDashboardState CalendarDashboardState::initial() {
-  return CalendarDashboardState({.eCalendarEventsRequestStatus = ECalendarEventsServiceRequestStatus::eRequestOK});
+  return CalendarDashboardState(
+      {.eCalendarEventsRequestStatus = ECalendarEventsServiceRequestStatus::eRequestOK});
 }
 
 CalendarDashboardState CalendarDashboardState::copyWith(Changes changes) const {

@@ -29,8 +29,10 @@ class CalendarDashboardState {
   };
 
   struct Changes {
-    foundation::Given<std::optional<std::vector<pelmor_connection::CalendarEventModel>>> calendarEventsModelList;
-    foundation::Given<std::optional<pelmor_connection::CalendarEventsSettingsModel>> calendarEventsSettingsModel;
+    foundation::Given<std::optional<std::vector<pelmor_connection::CalendarEventModel>>>
+        calendarEventsModelList;
+    foundation::Given<std::optional<pelmor_connection::CalendarEventsSettingsModel>>
+        calendarEventsSettingsModel;
     foundation::Given<ECalendarEventsServiceRequestStatus> eCalendarEventsRequestStatus;
   };
 

@@ -6,7 +6,8 @@ namespace vidarivoz {
 
 DashboardAddressWidgetState DashboardAddressWidgetTraits::makeState(std::vector<Record> rows,
                                                                     ERecentRecordsRequestStatus status) {
-  return DashboardAddressWidgetState({.addressesModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
+  return DashboardAddressWidgetState(
+      {.addressesModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
 }
 
 QCoro::Task<std::vector<pelmor_connection::SearchModelAddress>> DashboardAddressWidgetTraits::recommended(
@@ -19,12 +20,13 @@ QCoro::Task<std::vector<pelmor_connection::SearchModelAddress>> DashboardAddress
   const auto records = co_await service.getRecentAddressesList(std::move(company));
   std::vector<Record> rows;
   rows.reserve(records.size());
-  for (const auto& record : records) rows.push_back(pelmor_connection::ExtendedAddressModel::toSearchModel(record));
+  for (const auto& record : records)
+    rows.push_back(pelmor_connection::ExtendedAddressModel::toSearchModel(record));
   co_return rows;
 }
 
 DashboardAddressWidgetBloc::DashboardAddressWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
-                                                     std::shared_ptr<DashboardBloc> dashboardBloc)
+                                                       std::shared_ptr<DashboardBloc> dashboardBloc)
     : RecentRecordsWidgetBloc(std::move(service), std::move(dashboardBloc)) {}
 
 }  // namespace vidarivoz

@@ -28,7 +28,8 @@ struct DashboardAddressWidgetTraits {
 class DashboardAddressWidgetBloc : public RecentRecordsWidgetBloc<DashboardAddressWidgetTraits> {
  public:
   // Sends the first GetRecentAddresses(5).
-  DashboardAddressWidgetBloc(std::shared_ptr<IRecentRecordsService> service, std::shared_ptr<DashboardBloc> dashboardBloc);
+  DashboardAddressWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
+                             std::shared_ptr<DashboardBloc> dashboardBloc);
 };
 
 }  // namespace vidarivoz

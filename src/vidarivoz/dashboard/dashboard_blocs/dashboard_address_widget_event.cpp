@@ -5,9 +5,12 @@
 namespace vidarivoz {
 
 std::string GetRecentAddresses::toString() const {
-  return foundation::caseText("DashboardAddressWidgetEvent", "getRecentAddresses", {{"count", std::to_string(count)}});
+  return foundation::caseText("DashboardAddressWidgetEvent", "getRecentAddresses",
+                              {{"count", std::to_string(count)}});
 }
 
-std::string ResetAddressWidget::toString() const { return foundation::caseText("DashboardAddressWidgetEvent", "reset"); }
+std::string ResetAddressWidget::toString() const {
+  return foundation::caseText("DashboardAddressWidgetEvent", "reset");
+}
 
 }  // namespace vidarivoz

@@ -7,7 +7,8 @@ namespace vidarivoz {
 WD_APP_RECORD_DEFINE(DashboardAddressWidgetState)
 
 DashboardAddressWidgetState DashboardAddressWidgetState::initial() {
-  return DashboardAddressWidgetState({.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
+  return DashboardAddressWidgetState(
+      {.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
 }
 
 DashboardAddressWidgetState DashboardAddressWidgetState::copyWith(Changes changes) const {

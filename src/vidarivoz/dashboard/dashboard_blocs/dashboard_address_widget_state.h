@@ -33,8 +33,12 @@ class DashboardAddressWidgetState {
   // Not loaded, eRequestOK.
   static DashboardAddressWidgetState initial();
 
-  const std::optional<std::vector<pelmor_connection::SearchModelAddress>>& addressesModelList() const { return _fields.addressesModelList; }
-  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const { return *_fields.eRecentRecordsRequestStatus; }
+  const std::optional<std::vector<pelmor_connection::SearchModelAddress>>& addressesModelList() const {
+    return _fields.addressesModelList;
+  }
+  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const {
+    return *_fields.eRecentRecordsRequestStatus;
+  }
 
   DashboardAddressWidgetState copyWith(Changes changes) const;
 

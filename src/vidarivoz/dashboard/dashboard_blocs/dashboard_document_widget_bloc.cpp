@@ -5,8 +5,9 @@
 namespace vidarivoz {
 
 DashboardDocumentWidgetState DashboardDocumentWidgetTraits::makeState(std::vector<Record> rows,
-                                                                    ERecentRecordsRequestStatus status) {
-  return DashboardDocumentWidgetState({.documentsModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
+                                                                      ERecentRecordsRequestStatus status) {
+  return DashboardDocumentWidgetState(
+      {.documentsModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
 }
 
 QCoro::Task<std::vector<pelmor_connection::SearchModelDocument>> DashboardDocumentWidgetTraits::recommended(
@@ -19,12 +20,13 @@ QCoro::Task<std::vector<pelmor_connection::SearchModelDocument>> DashboardDocume
   const auto records = co_await service.getRecentDocumentsList(std::move(company));
   std::vector<Record> rows;
   rows.reserve(records.size());
-  for (const auto& record : records) rows.push_back(pelmor_connection::ExtendedDocumentModel::toSearchModel(record));
+  for (const auto& record : records)
+    rows.push_back(pelmor_connection::ExtendedDocumentModel::toSearchModel(record));
   co_return rows;
 }
 
 DashboardDocumentWidgetBloc::DashboardDocumentWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
-                                                     std::shared_ptr<DashboardBloc> dashboardBloc)
+                                                         std::shared_ptr<DashboardBloc> dashboardBloc)
     : RecentRecordsWidgetBloc(std::move(service), std::move(dashboardBloc)) {}
 
 }  // namespace vidarivoz

@@ -28,7 +28,8 @@ struct DashboardDocumentWidgetTraits {
 class DashboardDocumentWidgetBloc : public RecentRecordsWidgetBloc<DashboardDocumentWidgetTraits> {
  public:
   // Sends the first GetRecentDocuments(5).
-  DashboardDocumentWidgetBloc(std::shared_ptr<IRecentRecordsService> service, std::shared_ptr<DashboardBloc> dashboardBloc);
+  DashboardDocumentWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
+                              std::shared_ptr<DashboardBloc> dashboardBloc);
 };
 
 }  // namespace vidarivoz

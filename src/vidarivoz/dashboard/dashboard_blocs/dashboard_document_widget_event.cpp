@@ -5,9 +5,12 @@
 namespace vidarivoz {
 
 std::string GetRecentDocuments::toString() const {
-  return foundation::caseText("DashboardDocumentWidgetEvent", "getRecentDocuments", {{"count", std::to_string(count)}});
+  return foundation::caseText("DashboardDocumentWidgetEvent", "getRecentDocuments",
+                              {{"count", std::to_string(count)}});
 }
 
-std::string ResetDocumentWidget::toString() const { return foundation::caseText("DashboardDocumentWidgetEvent", "reset"); }
+std::string ResetDocumentWidget::toString() const {
+  return foundation::caseText("DashboardDocumentWidgetEvent", "reset");
+}
 
 }  // namespace vidarivoz

@@ -7,7 +7,8 @@ namespace vidarivoz {
 WD_APP_RECORD_DEFINE(DashboardDocumentWidgetState)
 
 DashboardDocumentWidgetState DashboardDocumentWidgetState::initial() {
-  return DashboardDocumentWidgetState({.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
+  return DashboardDocumentWidgetState(
+      {.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
 }
 
 DashboardDocumentWidgetState DashboardDocumentWidgetState::copyWith(Changes changes) const {

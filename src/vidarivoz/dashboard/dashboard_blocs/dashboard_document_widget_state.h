@@ -33,8 +33,12 @@ class DashboardDocumentWidgetState {
   // Not loaded, eRequestOK.
   static DashboardDocumentWidgetState initial();
 
-  const std::optional<std::vector<pelmor_connection::SearchModelDocument>>& documentsModelList() const { return _fields.documentsModelList; }
-  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const { return *_fields.eRecentRecordsRequestStatus; }
+  const std::optional<std::vector<pelmor_connection::SearchModelDocument>>& documentsModelList() const {
+    return _fields.documentsModelList;
+  }
+  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const {
+    return *_fields.eRecentRecordsRequestStatus;
+  }
 
   DashboardDocumentWidgetState copyWith(Changes changes) const;
 

@@ -6,7 +6,8 @@ namespace vidarivoz {
 
 DashboardProjectWidgetState DashboardProjectWidgetTraits::makeState(std::vector<Record> rows,
                                                                     ERecentRecordsRequestStatus status) {
-  return DashboardProjectWidgetState({.projectsModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
+  return DashboardProjectWidgetState(
+      {.projectsModelList = std::move(rows), .eRecentRecordsRequestStatus = status});
 }
 
 QCoro::Task<std::vector<pelmor_connection::SearchModelProject>> DashboardProjectWidgetTraits::recommended(
@@ -19,12 +20,13 @@ QCoro::Task<std::vector<pelmor_connection::SearchModelProject>> DashboardProject
   const auto records = co_await service.getRecentProjectsList(std::move(company));
   std::vector<Record> rows;
   rows.reserve(records.size());
-  for (const auto& record : records) rows.push_back(pelmor_connection::ExtendedProjectModel::toSearchModel(record));
+  for (const auto& record : records)
+    rows.push_back(pelmor_connection::ExtendedProjectModel::toSearchModel(record));
   co_return rows;
 }
 
 DashboardProjectWidgetBloc::DashboardProjectWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
-                                                     std::shared_ptr<DashboardBloc> dashboardBloc)
+                                                       std::shared_ptr<DashboardBloc> dashboardBloc)
     : RecentRecordsWidgetBloc(std::move(service), std::move(dashboardBloc)) {}
 
 }  // namespace vidarivoz

@@ -28,7 +28,8 @@ struct DashboardProjectWidgetTraits {
 class DashboardProjectWidgetBloc : public RecentRecordsWidgetBloc<DashboardProjectWidgetTraits> {
  public:
   // Sends the first GetRecentProjects(5).
-  DashboardProjectWidgetBloc(std::shared_ptr<IRecentRecordsService> service, std::shared_ptr<DashboardBloc> dashboardBloc);
+  DashboardProjectWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
+                             std::shared_ptr<DashboardBloc> dashboardBloc);
 };
 
 }  // namespace vidarivoz

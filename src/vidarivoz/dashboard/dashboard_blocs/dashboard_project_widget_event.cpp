@@ -5,9 +5,12 @@
 namespace vidarivoz {
 
 std::string GetRecentProjects::toString() const {
-  return foundation::caseText("DashboardProjectWidgetEvent", "getRecentProjects", {{"count", std::to_string(count)}});
+  return foundation::caseText("DashboardProjectWidgetEvent", "getRecentProjects",
+                              {{"count", std::to_string(count)}});
 }
 
-std::string ResetProjectWidget::toString() const { return foundation::caseText("DashboardProjectWidgetEvent", "reset"); }
+std::string ResetProjectWidget::toString() const {
+  return foundation::caseText("DashboardProjectWidgetEvent", "reset");
+}
 
 }  // namespace vidarivoz

@@ -7,7 +7,8 @@ namespace vidarivoz {
 WD_APP_RECORD_DEFINE(DashboardProjectWidgetState)
 
 DashboardProjectWidgetState DashboardProjectWidgetState::initial() {
-  return DashboardProjectWidgetState({.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
+  return DashboardProjectWidgetState(
+      {.eRecentRecordsRequestStatus = ERecentRecordsRequestStatus::eRequestOK});
 }
 
 DashboardProjectWidgetState DashboardProjectWidgetState::copyWith(Changes changes) const {

@@ -33,8 +33,12 @@ class DashboardProjectWidgetState {
   // Not loaded, eRequestOK.
   static DashboardProjectWidgetState initial();
 
-  const std::optional<std::vector<pelmor_connection::SearchModelProject>>& projectsModelList() const { return _fields.projectsModelList; }
-  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const { return *_fields.eRecentRecordsRequestStatus; }
+  const std::optional<std::vector<pelmor_connection::SearchModelProject>>& projectsModelList() const {
+    return _fields.projectsModelList;
+  }
+  ERecentRecordsRequestStatus eRecentRecordsRequestStatus() const {
+    return *_fields.eRecentRecordsRequestStatus;
+  }
 
   DashboardProjectWidgetState copyWith(Changes changes) const;
 

@@ -41,7 +41,8 @@ class RecentRecordsWidgetBloc : public foundation::Bloc<typename Traits::Event, 
   // The number of rows a card shows.
   static constexpr int64_t recordCount = 5;
 
-  RecentRecordsWidgetBloc(std::shared_ptr<IRecentRecordsService> service, std::shared_ptr<DashboardBloc> dashboardBloc)
+  RecentRecordsWidgetBloc(std::shared_ptr<IRecentRecordsService> service,
+                          std::shared_ptr<DashboardBloc> dashboardBloc)
       : Base(State::initial()), _service(std::move(service)) {
     this->template on<Fetch>([this](Fetch event) { return _onFetch(std::move(event)); });
     this->template on<Reset>([this](Reset) { this->emit(State::initial()); });

@@ -10,9 +10,9 @@ namespace vidarivoz {
 
 bool isVersionGateOpen(std::string_view threshold) {
   const auto versions = foundation::ServiceLocator::instance().get<VersionCubit>();
-  const std::optional<bool> open = VersionHelper::byVersion<bool>(
-      *versions, {{VersionInfo::fromString(VersionCubit::baseVersion), false},
-                  {VersionInfo::fromString(threshold), true}});
+  const std::optional<bool> open =
+      VersionHelper::byVersion<bool>(*versions, {{VersionInfo::fromString(VersionCubit::baseVersion), false},
+                                                 {VersionInfo::fromString(threshold), true}});
   return open.value_or(false);
 }
 

@@ -20,8 +20,8 @@ class ICalendarEventsService {
   virtual QCoro::Task<pelmor_connection::CalendarEventsSettingsModel> getCalendarEventsSettings() = 0;
   // The events of the signed-in user (LogInBloc's user) that end at or after `from` and start at or before
   // `to`, at most 50, in the server's order.
-  virtual QCoro::Task<std::vector<pelmor_connection::CalendarEventModel>> getCalendarEvents(foundation::DateTime from,
-                                                                                           foundation::DateTime to) = 0;
+  virtual QCoro::Task<std::vector<pelmor_connection::CalendarEventModel>> getCalendarEvents(
+      foundation::DateTime from, foundation::DateTime to) = 0;
 };
 
 }  // namespace vidarivoz

@@ -23,14 +23,17 @@ class IRecentRecordsService {
   virtual ~IRecentRecordsService() = default;
 
   // Active projects, last changed first, at most 5.
-  virtual QCoro::Task<std::vector<pelmor_connection::ProjectModel>> getRecentProjectsList(std::string company) = 0;
+  virtual QCoro::Task<std::vector<pelmor_connection::ProjectModel>> getRecentProjectsList(
+      std::string company) = 0;
   // In the server's order, not shortened.
   virtual QCoro::Task<std::vector<pelmor_connection::SearchModelProject>> getRecommendedProjectsList(
       std::string company) = 0;
-  virtual QCoro::Task<std::vector<pelmor_connection::DocumentModel>> getRecentDocumentsList(std::string company) = 0;
+  virtual QCoro::Task<std::vector<pelmor_connection::DocumentModel>> getRecentDocumentsList(
+      std::string company) = 0;
   virtual QCoro::Task<std::vector<pelmor_connection::SearchModelDocument>> getRecommendedDocumentsList(
       std::string company) = 0;
-  virtual QCoro::Task<std::vector<pelmor_connection::AddressModel>> getRecentAddressesList(std::string company) = 0;
+  virtual QCoro::Task<std::vector<pelmor_connection::AddressModel>> getRecentAddressesList(
+      std::string company) = 0;
   virtual QCoro::Task<std::vector<pelmor_connection::SearchModelAddress>> getRecommendedAddressesList(
       std::string company) = 0;
 };

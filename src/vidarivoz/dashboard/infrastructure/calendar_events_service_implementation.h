@@ -8,8 +8,8 @@ namespace vidarivoz {
 class CalendarEventsService : public ICalendarEventsService {
  public:
   QCoro::Task<pelmor_connection::CalendarEventsSettingsModel> getCalendarEventsSettings() override;
-  QCoro::Task<std::vector<pelmor_connection::CalendarEventModel>> getCalendarEvents(foundation::DateTime from,
-                                                                                   foundation::DateTime to) override;
+  QCoro::Task<std::vector<pelmor_connection::CalendarEventModel>> getCalendarEvents(
+      foundation::DateTime from, foundation::DateTime to) override;
 };
 
 }  // namespace vidarivoz

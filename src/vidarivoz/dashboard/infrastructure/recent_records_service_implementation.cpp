@@ -17,11 +17,14 @@ using namespace pelmor_connection;
 // Throws when the host has not reached the operation's version.
 void requireVersion(std::string_view threshold, std::string_view operation) {
   if (!isVersionGateOpen(threshold)) {
-    throw foundation::UnimplementedError(std::string(operation) + " needs host version " + std::string(threshold));
+    throw foundation::UnimplementedError(std::string(operation) + " needs host version " +
+                                         std::string(threshold));
   }
 }
 
-std::shared_ptr<PelmorConnection> connection() { return foundation::ServiceLocator::instance().get<PelmorConnection>(); }
+std::shared_ptr<PelmorConnection> connection() {
+  return foundation::ServiceLocator::instance().get<PelmorConnection>();
+}
 
 // The recommendation results' parts of one kind, in order; results without a value or that part are skipped.
 template <class Part>
@@ -37,7 +40,7 @@ std::vector<Part> recommendedParts(const SearchRecommendedCountedListModel& answ
 }
 
 QCoro::Task<SearchRecommendedCountedListModel> searchRecommended(std::string company,
-                                                                SearchRecommendedDatabases database) {
+                                                                 SearchRecommendedDatabases database) {
   const auto facade = connection();
   std::vector<SearchRecommendedDatabases> databases{database};
   co_return co_await facade->search.searchRecommended(std::move(company), std::move(databases));
@@ -56,7 +59,8 @@ QCoro::Task<std::vector<ProjectModel>> RecentRecordsService::getRecentProjectsLi
   co_return answer.projects();
 }
 
-QCoro::Task<std::vector<SearchModelProject>> RecentRecordsService::getRecommendedProjectsList(std::string company) {
+QCoro::Task<std::vector<SearchModelProject>> RecentRecordsService::getRecommendedProjectsList(
+    std::string company) {
   if (company.empty()) co_return std::vector<SearchModelProject>{};
   requireVersion(recommendedRecordsVersion, "getRecommendedProjectsList");
   const auto answer = co_await searchRecommended(std::move(company), SearchRecommendedDatabases::project);
@@ -68,11 +72,13 @@ QCoro::Task<std::vector<DocumentModel>> RecentRecordsService::getRecentDocuments
   requireVersion(recentRecordsVersion, "getRecentDocumentsList");
   const auto facade = connection();
   std::vector<DocumentSort> sort{DocumentSort::lastChangeDateTimeDsc};
-  const DocumentCountedListModel answer = co_await facade->documents.getDocuments(std::move(company), std::move(sort));
+  const DocumentCountedListModel answer =
+      co_await facade->documents.getDocuments(std::move(company), std::move(sort));
   co_return answer.documents();
 }
 
-QCoro::Task<std::vector<SearchModelDocument>> RecentRecordsService::getRecommendedDocumentsList(std::string company) {
+QCoro::Task<std::vector<SearchModelDocument>> RecentRecordsService::getRecommendedDocumentsList(
+    std::string company) {
   if (company.empty()) co_return std::vector<SearchModelDocument>{};
   requireVersion(recommendedRecordsVersion, "getRecommendedDocumentsList");
   const auto answer = co_await searchRecommended(std::move(company), SearchRecommendedDatabases::document);
@@ -84,11 +90,13 @@ QCoro::Task<std::vector<AddressModel>> RecentRecordsService::getRecentAddressesL
   requireVersion(recentRecordsVersion, "getRecentAddressesList");
   const auto facade = connection();
   std::vector<AddressSort> sort{AddressSort::lastChangeDateTimeDsc};
-  const AddressCountedListModel answer = co_await facade->addresses.getAddresses(std::move(company), std::move(sort));
+  const AddressCountedListModel answer =
+      co_await facade->addresses.getAddresses(std::move(company), std::move(sort));
   co_return answer.addresses();
 }
 
-QCoro::Task<std::vector<SearchModelAddress>> RecentRecordsService::getRecommendedAddressesList(std::string company) {
+QCoro::Task<std::vector<SearchModelAddress>> RecentRecordsService::getRecommendedAddressesList(
+    std::string company) {
   if (company.empty()) co_return std::vector<SearchModelAddress>{};
   requireVersion(recommendedRecordsVersion, "getRecommendedAddressesList");
   const auto answer = co_await searchRecommended(std::move(company), SearchRecommendedDatabases::address);
