@@ -1,0 +1,93 @@
+// The whole sign-in through the login page's own controls: the employee list and the credential check
+// from the fake server, Kro.exe played by the stand-in host process, the router's home route at the end.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "sign_in_fixture.h"
+#include "support/stand_in_host.h"
+#include "wd_desktop/app_router.h"
+#include "wd_desktop/login_page/log_in_card.h"
+#include "wd_desktop/login_page/login_page.h"
+#include "wd_desktop/win32/portable_host_platform.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::FakeResponse;
+using wd_desktop::AppRoute;
+using wd_desktop::AppRouter;
+using wd_desktop::ExeOpener;
+
+constexpr int kWaitMs = 10'000;
+
+class SignInStandInHostTest : public login_page_tests::SignInTest {
+ protected:
+  void SetUp() override {
+    SignInTest::SetUp();
+    ASSERT_TRUE(directory.isValid());
+    wd_desktop::PortableHostPlatform::Options options;
+    options.program = QString::fromUtf8(test_support::standInHostPath);
+    options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath(),
+                                           QStringLiteral("--busy-ms"), QStringLiteral("300")};
+    ExeOpener::reset();
+    ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    server.setHandler([](const test_support::RecordedRequest& request) {
+      if (request.path() == "/v1/employees")
+        return FakeResponse::json(200, R"({"employees":[{"key":"ADMIN"},{"key":"MEIER"}],"count":2,"totalCount":2})");
+      if (request.path() == "/v1/verifyCredentials") return FakeResponse::text(204, "");
+      return FakeResponse::json(404, R"({"errorMessage":"Not Found"})");
+    });
+  }
+  void TearDown() override {
+    ExeOpener::closeKro();
+    for (int i = 0; i < 100 && ExeOpener::getKroHandle() != 0; ++i) QTest::qWait(50);
+    delete router;
+    SignInTest::TearDown();
+  }
+  QString recordPath() const { return directory.filePath(QStringLiteral("record.txt")); }
+
+  QTemporaryDir directory;
+  AppRouter* router = nullptr;
+};
+
+TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
+  useServer = true;
+  registerHolders("meier", "Firma B", {"Firma A", "Firma B"});
+  auto s = services();
+  s.getEmployees = nullptr;  // the program's own requests
+  s.openHomePage = nullptr;
+  router = new AppRouter({.loginPage = [s] { return new wd_desktop::LoginPage({.services = s}); },
+                          .homePage = [] { return new QLabel(QStringLiteral("home")); }},
+                         nullptr, 0ms);
+  auto* page = router->findChild<wd_desktop::LoginPage*>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return page->logInCard()->employeeDropdown()->dropdown()->value() == std::optional<std::string>("MEIER"); },
+      kWaitMs));
+
+  auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
+  QTest::keyClicks(password, QStringLiteral("geheim"));
+  QTest::keyClick(password, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return router->currentRoute() == AppRoute::homeRoute; }, kWaitMs));
+
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(watchdogsStarted, 1);
+  EXPECT_EQ(programEnds, 0);
+  const auto& check = server.requests().back();
+  EXPECT_EQ(check.path(), "/v1/verifyCredentials");
+  EXPECT_EQ(foundation::Json::parse(check.body),
+            (foundation::Json{{"license", "L-100"}, {"user", "MEIER"}, {"pass", "geheim"}}));
+  const auto record = test_support::readStandInHostRecord(recordPath().toStdString());
+  EXPECT_EQ(record.arguments,
+            (std::vector<std::string>{"/Benutzer:MEIER", "/Passwort:GEHEIM", "/Firma:2", "/Mode:SILENT"}));
+  ASSERT_FALSE(record.messages.empty());
+  EXPECT_EQ(record.messages.back().text, "SB MSG SYNC IS KRO INITIALIZED@0");
+  EXPECT_EQ(record.messages.back().reply, 3);
+}
+
+}  // namespace
