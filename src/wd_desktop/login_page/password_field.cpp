@@ -21,14 +21,20 @@ PasswordLineEdit::PasswordLineEdit(QWidget* parent) : QLineEdit(parent) {
                       Qt::ImhNoAutoUppercase);
 }
 
-void PasswordLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("PasswordContextMenu"));
-  QAction* paste = menu.addAction(tr("Paste"), this, &QLineEdit::paste);
+QMenu* PasswordLineEdit::createPasswordContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("PasswordContextMenu"));
+  QAction* paste = menu->addAction(tr("Paste"), this, &QLineEdit::paste);
   paste->setEnabled(!isReadOnly());
-  QAction* selectAll = menu.addAction(tr("Select All"), this, &QLineEdit::selectAll);
+  QAction* selectAll = menu->addAction(tr("Select All"), this, &QLineEdit::selectAll);
   selectAll->setEnabled(!text().isEmpty());
-  menu.exec(event->globalPos());
+  return menu;
+}
+
+void PasswordLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createPasswordContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 PasswordField::PasswordField(UsersBloc& users, LogInPageBloc& logInPage, QWidget* parent) : QWidget(parent) {

@@ -3,6 +3,7 @@
 // select-all. Every change goes to UsersBloc; Enter starts a log-in (also while one runs).
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QWidget>
 
 namespace wd_desktop {
@@ -18,6 +19,9 @@ class PasswordLineEdit : public QLineEdit {
   static constexpr QChar obscuringCharacter = QChar(0x2022);  // "•"
 
   explicit PasswordLineEdit(QWidget* parent = nullptr);
+
+  // The context menu: paste and select-all only; the caller owns it.
+  QMenu* createPasswordContextMenu();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "sign_in_fixture.h"
@@ -153,6 +154,16 @@ TEST_F(LoginPageTest, ThePasswordFieldIsObscuredAndOffersOnlyPasteAndSelectAll) 
   EXPECT_EQ(input->echoMode(), QLineEdit::Password);
   EXPECT_EQ(wd_desktop::PasswordLineEdit::obscuringCharacter, QChar(0x2022));
   EXPECT_TRUE(input->styleSheet().contains(QStringLiteral("8226")));
+  QTest::keyClicks(input, QStringLiteral("geheim"));
+  std::unique_ptr<QMenu> menu(static_cast<wd_desktop::PasswordLineEdit*>(input)->createPasswordContextMenu());
+  QStringList actions;
+  for (QAction* action : menu->actions()) actions << action->text();
+  EXPECT_EQ(actions, (QStringList{QStringLiteral("Paste"), QStringLiteral("Select All")}));
+  menu->actions().at(1)->trigger();
+  EXPECT_EQ(input->selectionLength(), 6);
+  // Copy and cut do nothing in a password field: the text stays and reaches no clipboard.
+  QTest::keyClick(input, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(input->text(), QStringLiteral("geheim"));
   EXPECT_NE(page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("WendrakeLogo")), nullptr);
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Willkommen bei PELMOR"));
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeaderTitle"))->text(), QStringLiteral("Anmelden"));
