@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -35,6 +36,14 @@ void PasswordLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createPasswordContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+void PasswordLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 PasswordField::PasswordField(UsersBloc& users, LogInPageBloc& logInPage, QWidget* parent) : QWidget(parent) {

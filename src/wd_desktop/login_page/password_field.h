@@ -25,6 +25,8 @@ class PasswordLineEdit : public QLineEdit {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Copy and cut keys do nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class PasswordField : public QWidget {
