@@ -1,0 +1,82 @@
+#include "pelmor_connection/interface/pelmor_connection.h"
+
+#include <memory>
+#include <utility>
+
+#include "foundation/service_locator.h"
+#include "pelmor_connection/api_client/api_info_helper.h"
+#include "pelmor_connection/api_client/sorvane_api_client.h"
+#include "pelmor_connection/connectivity/connectivity_service.h"
+#include "pelmor_connection/connectivity/mocked_connectivity_service.h"
+#include "pelmor_connection/data_accessor/resource_accessors/attachments_data_accessor.h"
+#include "pelmor_connection/data_accessor/resource_accessors/items_data_accessor.h"
+#include "pelmor_connection/data_accessor/resource_accessors/printouts_data_accessor.h"
+#include "pelmor_connection/data_accessor/resource_accessors/public_information_data_accessor.h"
+#include "pelmor_connection/data_accessor/resource_accessors/serviced_objects_data_accessor.h"
+#include "pelmor_connection/data_accessor/rights/rights_reader.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+
+namespace pelmor_connection {
+
+namespace {
+
+// The accessors of resources the app does not query yet: built (with their rights readers) and dropped.
+template <class... Accessors>
+bool buildAndDrop() {
+  ((void)Accessors{}, ...);
+  return true;
+}
+
+}  // namespace
+
+PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVersion,
+                                   std::function<std::string()> getLicense)
+    : authorization(),
+      companies(),
+      search(),
+      employees(),
+      addresses((buildAndDrop<ItemsDataAccessor>(), AddressesDataAccessor())),
+      documents(),
+      projects(),
+      calendarEvents(),
+      globalSettings(
+          (buildAndDrop<ServicedObjectsDataAccessor, AttachmentsDataAccessor, PrintoutsDataAccessor>(),
+           GlobalSettingsDataAccessor())),
+      settings(),
+      system(),
+      scopeNamesV0((buildAndDrop<PublicInformationDataAccessor>(),
+                    RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v0))),
+      scopeNamesV1(RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v1)) {
+  auto& locator = foundation::ServiceLocator::instance();
+
+  SorvaneApiClientCallbacks callbacks;
+  if (onPelmorVersion) {
+    callbacks.onPelmorVersion = [onPelmorVersion = std::move(onPelmorVersion)](const std::string& version) {
+      onPelmorVersion(version);
+    };
+  }
+  callbacks.getLicense = std::move(getLicense);
+  callbacks.getUser = [] { return std::string(); };
+  locator.registerSingleton<SorvaneApiClient>(std::make_shared<SorvaneApiClient>(std::move(callbacks)));
+
+  const auto ignoreChange = [](bool) {};
+  std::shared_ptr<ConnectivityService> connectivity;
+  if (ApiInfoHelper::isTest()) {
+    connectivity = std::make_shared<MockedConnectivityService>(ignoreChange);
+  } else {
+    connectivity = std::make_shared<ConnectivityService>(ignoreChange);
+  }
+  locator.registerSingleton<ConnectivityService>(std::move(connectivity));
+
+  locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>());
+}
+
+std::optional<std::string> PelmorConnection::getScopeName(Right right) const {
+  const auto version = foundation::ServiceLocator::instance().get<SorvaneApiClient>()->apiVersion();
+  const auto& map = version == ApiVersion::v0 ? scopeNamesV0 : scopeNamesV1;
+  auto it = map.find(right);
+  if (it == map.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace pelmor_connection
