@@ -1,0 +1,32 @@
+#include "wd_desktop/login_page/pelmor_state_bloc/pelmor_state_bloc.h"
+
+#include "foundation/service_locator.h"
+#include "pelmor_connection/interface/pelmor_connection.h"
+#include "wd_desktop/login_page/api_failure.h"
+
+namespace wd_desktop {
+
+PelmorStateBloc::PelmorStateBloc() : Bloc(PelmorState::initial()) {
+  on<GetActiveUsersCounter>([this](GetActiveUsersCounter) { return _fetch(); });
+  on<GetBackupStatus>([this](GetBackupStatus) { return _fetch(); });
+  on<GetLastBackupDateTime>([this](GetLastBackupDateTime) { return _fetch(); });
+}
+
+QCoro::Task<> PelmorStateBloc::_fetch() {
+  const std::weak_ptr<const void> life = alive();
+  std::optional<pelmor_connection::PelmorStateModel> model = co_await _getPelmorState();
+  if (life.expired() || !model) co_return;
+  emit(state().copyWith({.pelmorStateModel = std::move(model)}));
+}
+
+QCoro::Task<std::optional<pelmor_connection::PelmorStateModel>> PelmorStateBloc::_getPelmorState() {
+  try {
+    auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
+    co_return co_await connection->system.getPELMORstate();
+  } catch (...) {
+    handleApiFailure(std::current_exception());
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace wd_desktop
