@@ -2,32 +2,34 @@
 
 #include <utility>
 
-#include "pelmor_connection/src/api_source/resource_handlers/api_authorization_handler.h"
-#include "pelmor_connection/src/api_source/resource_handlers/api_employee_handler.h"
+#include "foundation/service_locator.h"
+#include "pelmor_connection/interface/pelmor_connection.h"
+#include "vidarivoz/api_exception/i_api_exception_handler.h"
 #include "wd_desktop/app_router.h"
-#include "wd_desktop/logging.h"
+#include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
 
 namespace wd_desktop {
 
 namespace {
 
+std::string contractLicenseNumber() {
+  auto& locator = foundation::ServiceLocator::instance();
+  if (!locator.isRegistered<ContractDetailsBloc>()) return {};
+  return locator.get<ContractDetailsBloc>()->licenseNumber();
+}
+
 QCoro::Task<bool> verifyWithServer(pelmor_connection::PostTokenPasswordModel model) {
-  co_return co_await pelmor_connection::ApiAuthorizationHandler().postVerifyCredentials(std::move(model));
+  const auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
+  co_return co_await connection->authorization.postVerifyCredentials(std::move(model));
 }
 
 QCoro::Task<pelmor_connection::EmployeeCountedListModel> employeesOfServer() {
-  co_return co_await pelmor_connection::ApiEmployeeHandler().getEmployees();
+  const auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
+  co_return co_await connection->employees.getEmployees();
 }
 
-void logFailure(std::exception_ptr failure, bool isOnLogInPage) {
-  try {
-    if (failure) std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    qCWarning(lcWdDesktop).noquote() << "sign-in:" << (isOnLogInPage ? "credential check" : "request")
-                                     << "failed:" << error.what();
-  } catch (...) {
-    qCWarning(lcWdDesktop) << "sign-in: unknown failure";
-  }
+void showFailure(std::exception_ptr failure, bool isOnLogInPage) {
+  vidarivoz::IApiExceptionHandler(std::move(failure)).handle(isOnLogInPage);
 }
 
 void replaceByHomeRoute() {
@@ -38,10 +40,10 @@ void replaceByHomeRoute() {
 
 SignInServices SignInServices::defaults() {
   return SignInServices{
-      .licenseNumber = [] { return std::string(); },
+      .licenseNumber = &contractLicenseNumber,
       .verifyCredentials = &verifyWithServer,
       .getEmployees = &employeesOfServer,
-      .handleFailure = &logFailure,
+      .handleFailure = &showFailure,
       .openHomePage = &replaceByHomeRoute,
   };
 }

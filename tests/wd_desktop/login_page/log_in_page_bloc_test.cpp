@@ -1,4 +1,5 @@
-// The sign-in flow: the log-in sequence, the credential check and the employee list.
+// The sign-in flow: the log-in sequence, the credential check and the employee list, against the fake
+// server and a recording host platform.
 
 #include "wd_desktop/login_page/log_in_page_bloc.h"
 
@@ -7,14 +8,13 @@
 #include "foundation/run_sync.h"
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "sign_in_fixture.h"
+#include "vidarivoz/error_dialog_watch.h"
 #include "wd_desktop/login_page/users_bloc.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using login_page_tests::employeeList;
-using test_support::FakeResponse;
-using wd_desktop::ExeOpener;
 using wd_desktop::LogInPageBloc;
 using wd_desktop::LogInPageState;
 using wd_desktop::OnLogIn;
@@ -33,10 +33,6 @@ int apiCode(const std::exception_ptr& failure) {
 
 class LogInPageBlocTest : public login_page_tests::SignInTest {
  protected:
-  // Runs one log-in with the password and records every processing flag the holder shows.
-  void logInWith(LogInPageBloc& bloc, std::string pass) {
-    bloc.add(OnLogIn{std::move(pass)});
-  }
   std::unique_ptr<LogInPageBloc> make() {
     auto bloc = std::make_unique<LogInPageBloc>(services());
     subscription = bloc->listen([this](const LogInPageState& s) { flags.push_back(s.isProcessing()); });
@@ -50,13 +46,14 @@ class LogInPageBlocTest : public login_page_tests::SignInTest {
 TEST_F(LogInPageBlocTest, ASuccessfulLogInStartsTheHostAndOpensTheHomePage) {
   registerHolders("MEIER", "Firma B", {"Firma A", "Firma B"});
   auto bloc = make();
-  logInWith(*bloc, "geheim");
+  bloc->add(OnLogIn{"geheim"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
 
-  ASSERT_EQ(checks.size(), 1u);
-  EXPECT_EQ(checks[0].license, "L-100");
-  EXPECT_EQ(checks[0].user, "MEIER");
-  EXPECT_EQ(checks[0].pass, "geheim");
+  const auto sent = checks();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].license, "L-100");
+  EXPECT_EQ(sent[0].user, "MEIER");
+  EXPECT_EQ(sent[0].pass, "geheim");
   const auto& load = client->socketConnection->tokenLoad();
   EXPECT_EQ(load.user, "MEIER");
   EXPECT_EQ(load.license, "L-100");
@@ -81,54 +78,53 @@ TEST_F(LogInPageBlocTest, NothingHappensWithoutUserOrCompany) {
   };
   for (const Case& c : {Case{"no user", "", "Firma A"}, Case{"no company", "MEIER", ""}}) {
     SCOPED_TRACE(c.name);
-    registerHolders(c.user, c.firm, {"Firma A"});
+    registerHolders(c.user, c.firm);
     auto bloc = make();
-    logInWith(*bloc, "geheim");
-    settle();
+    bloc->add(OnLogIn{"geheim"});
+    settleRequests();
     EXPECT_TRUE(flags.empty());
-    EXPECT_TRUE(checks.empty());
+    EXPECT_TRUE(checks().empty());
     EXPECT_TRUE(host->starts.empty());
     EXPECT_TRUE(failures.empty());
     bloc.reset();
-    locator.unregister<vidarivoz::FirmPickBloc>();
-    locator.unregister<vidarivoz::LogInBloc>();
-    locator.unregister<wd_desktop::AppClose>();
-    store = std::make_shared<test_support::InMemoryStateStore>();
+    unregisterHolders();
   }
 }
 
-TEST_F(LogInPageBlocTest, ARefusedCredentialCheckShowsTheFailureOnTheLoginPageAndDoesNotLogOut) {
-  useServer = true;
+TEST_F(LogInPageBlocTest, ARefusedCredentialCheckShowsItsDialogAndDoesNotLogOut) {
+  realFailureHandler = true;
+  vidarivoz_test::ErrorDialogWatch dialogs;
   registerHolders("MEIER", "Firma A", {"Firma A"});
   client->refreshToken = "rt-1";
-  server.enqueue(FakeResponse::json(401, R"({"errorMessage":"Unauthorized","errorCode":401})"));
+  verifyStatus = 401;
   auto bloc = make();
-  logInWith(*bloc, "falsch");
+  bloc->add(OnLogIn{"falsch"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
 
   EXPECT_EQ(flags, (std::vector<bool>{true, false}));
-  ASSERT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(server.requests()[0].path(), "/v1/verifyCredentials");
-  EXPECT_EQ(foundation::Json::parse(server.requests()[0].body),
-            (foundation::Json{{"license", "L-100"}, {"user", "MEIER"}, {"pass", "falsch"}}));
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(apiCode(failures[0].first), 401);
-  EXPECT_TRUE(failures[0].second) << "handled as on the login page";
-  EXPECT_TRUE(host->starts.empty());
+  ASSERT_EQ(checks().size(), 1u);
+  EXPECT_EQ(checks()[0].pass, "falsch");
+  EXPECT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(client->refreshToken, "rt-1") << "not logged out";
+  EXPECT_EQ(client->apiVersion(), pelmor_connection::ApiVersion::v1);
+  EXPECT_TRUE(host->starts.empty());
   EXPECT_EQ(homePagesOpened, 0);
 }
 
 TEST_F(LogInPageBlocTest, IsCredentialsOkNeverFailsAndSendsAnEmptyPassword) {
-  useServer = true;
   registerHolders("MEIER", "Firma A", {"Firma A"});
   auto bloc = make();
-  server.enqueue(FakeResponse::text(204, ""));
   EXPECT_TRUE(foundation::runSync(bloc->isCredentialsOk("L-100", "MEIER", "")));
-  EXPECT_EQ(foundation::Json::parse(server.requests().back().body)["pass"], "");
-  server.enqueue(FakeResponse::json(500, R"({"errorMessage":"Internal"})"));
-  EXPECT_FALSE(foundation::runSync(bloc->isCredentialsOk("L-100", "MEIER", "x")));
-  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(checks().back().pass, "");
+  for (const int status : {401, 500}) {
+    SCOPED_TRACE(status);
+    failures.clear();
+    verifyStatus = status;
+    EXPECT_FALSE(foundation::runSync(bloc->isCredentialsOk("L-100", "MEIER", "x")));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(apiCode(failures[0].first), status);
+    EXPECT_TRUE(failures[0].second) << "handled as on the login page";
+  }
 }
 
 TEST_F(LogInPageBlocTest, AHostWhoseWindowNeverOpensReturnsTheFlagAfterFiveSeconds) {
@@ -136,11 +132,12 @@ TEST_F(LogInPageBlocTest, AHostWhoseWindowNeverOpensReturnsTheFlagAfterFiveSecon
   host->windowOpensAfter.reset();
   auto bloc = make();
   const auto before = clock->elapsed();
-  logInWith(*bloc, "geheim");
+  bloc->add(OnLogIn{"geheim"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
   EXPECT_EQ(flags, (std::vector<bool>{true, false}));
   EXPECT_GE(clock->elapsed() - before, 5000ms);
   EXPECT_LT(clock->elapsed() - before, 6000ms);
+  EXPECT_EQ(host->starts.size(), 1u);
   EXPECT_EQ(watchdogsStarted, 0);
   EXPECT_EQ(homePagesOpened, 0);
 }
@@ -151,7 +148,7 @@ TEST_F(LogInPageBlocTest, AHostThatIsNotReadyIsAskedToClose) {
   // answered with neither busy nor initialised.
   host->replies = {1, 1, 0};
   auto bloc = make();
-  logInWith(*bloc, "geheim");
+  bloc->add(OnLogIn{"geheim"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
   EXPECT_EQ(flags, (std::vector<bool>{true, false}));
   const auto texts = host->sentTexts();
@@ -164,12 +161,13 @@ TEST_F(LogInPageBlocTest, AHostThatIsNotReadyIsAskedToClose) {
 TEST_F(LogInPageBlocTest, TwoQuickLogInsRunTwoAttempts) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
   auto bloc = make();
-  logInWith(*bloc, "eins");
-  logInWith(*bloc, "zwei");
+  bloc->add(OnLogIn{"eins"});
+  bloc->add(OnLogIn{"zwei"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 2; }, kWaitMs));
-  ASSERT_EQ(checks.size(), 2u);
-  EXPECT_EQ(checks[0].pass, "eins");
-  EXPECT_EQ(checks[1].pass, "zwei");
+  const auto sent = checks();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].pass, "eins");
+  EXPECT_EQ(sent[1].pass, "zwei");
 }
 
 TEST_F(LogInPageBlocTest, TextFormsHideThePassword) {
@@ -188,33 +186,30 @@ TEST_F(LogInPageBlocTest, TextFormsHideThePassword) {
   EXPECT_EQ(state, wd_desktop::UsersState(employeeList({"ANNA"}), "geheim"));
 }
 
-// The employee list: fetched once at creation; a failure is shown without the login-page flag and leaves
-// the list as it was.
-TEST_F(LogInPageBlocTest, TheEmployeeListIsFetchedOnceAndAFailureLeavesItEmpty) {
+TEST_F(LogInPageBlocTest, TheEmployeeListIsFetchedOnce) {
   registerHolders("", "");
-  employeesToOffer = employeeList({"ADMIN", "MEIER"});
-  auto services = this->services();
-  int fetches = 0;
-  auto fetch = services.getEmployees;
-  services.getEmployees = [&fetches, fetch]() {
-    ++fetches;
-    return fetch();
-  };
-  wd_desktop::UsersBloc users(services);
+  offeredEmployees = {"ADMIN", "MEIER"};
+  wd_desktop::UsersBloc users(services());
   users.add(wd_desktop::SetPass{"abc"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return users.state().employees().count() == 2; }, kWaitMs));
   EXPECT_EQ(users.state().pass(), "abc");
-  EXPECT_EQ(fetches, 1);
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/employees"), 1);
+}
 
-  useServer = true;
-  server.enqueue(FakeResponse::json(401, R"({"errorMessage":"Unauthorized","errorCode":401})"));
-  auto serverServices = this->services();
-  serverServices.getEmployees = nullptr;  // the program's own request
-  wd_desktop::UsersBloc failing(serverServices);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return failures.size() == 1; }, kWaitMs));
-  EXPECT_EQ(apiCode(failures[0].first), 401);
-  EXPECT_FALSE(failures[0].second) << "not as on the login page";
-  EXPECT_EQ(failing.state(), wd_desktop::UsersState::initial());
+// The same 401 that the credential check shows is a log-out when the employee list gets it.
+TEST_F(LogInPageBlocTest, AnUnauthorizedEmployeeListLogsOutAndLeavesTheListEmpty) {
+  realFailureHandler = true;
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  client->refreshToken = "rt-1";
+  unauthorized = true;
+  wd_desktop::UsersBloc users(services());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->apiVersion() == pelmor_connection::ApiVersion::v0; }, kWaitMs));
+  settle();
+  EXPECT_EQ(client->refreshToken, "");
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(users.state(), wd_desktop::UsersState::initial());
 }
 
 }  // namespace

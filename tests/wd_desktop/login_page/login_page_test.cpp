@@ -61,12 +61,13 @@ TEST_F(LoginPageTest, TheEmployeePresetComesFromTheStoredUserTheHostNameOrTheFir
     SCOPED_TRACE(c.name);
     registerHolders(c.storedUser, "Firma A", {"Firma A"});
     hostName = c.hostName;
-    employeesToOffer = employeeList(c.keys);
+    offeredEmployees = c.keys;
     auto page = open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->usersBloc().state().employees().count() == int64_t(c.keys.size()); },
                                 kWaitMs));
     settle();
-    const int firmRequestsBefore = firmPick->getFirmsCount;
+    settleRequests();
+    const int firmRequestsBefore = requestsTo("/v1/companies");
     EXPECT_EQ(employeeValue(*page), c.preset);
     EXPECT_EQ(page->logInCard()->editingForDropdown()->dropdown()->value(), c.preset);
     EXPECT_EQ(logIn->state().user(), c.userAfterwards);
@@ -83,13 +84,11 @@ TEST_F(LoginPageTest, TheEmployeePresetComesFromTheStoredUserTheHostNameOrTheFir
       settle();
       EXPECT_EQ(logIn->state().user(), c.keys[other]);
       EXPECT_EQ(tokenUser(), c.keys[other]);
-      EXPECT_EQ(firmPick->getFirmsCount, firmRequestsBefore + 1);
+      settleRequests();
+      EXPECT_EQ(requestsTo("/v1/companies"), firmRequestsBefore + 1);
     }
     page.reset();
-    locator.unregister<vidarivoz::FirmPickBloc>();
-    locator.unregister<vidarivoz::LogInBloc>();
-    locator.unregister<wd_desktop::AppClose>();
-    store = std::make_shared<test_support::InMemoryStateStore>();
+    unregisterHolders();
   }
 }
 
@@ -99,50 +98,48 @@ TEST_F(LoginPageTest, AStoredCompanyNoLongerOfferedGivesWayToTheFirst) {
     std::string stored;
     std::vector<std::string> offered;
     std::optional<std::string> shown;
-    std::vector<std::string> picks;
   };
   const std::vector<Case> cases{
-      {"case matters", "Firma B", {"Firma A", "firma b"}, "Firma A", {"Firma A"}},
-      {"still offered", "firma b", {"Firma A", "firma b"}, "firma b", {}},
-      {"no companies", "Firma B", {}, std::nullopt, {}},
+      {"case matters", "Firma B", {"Firma A", "firma b"}, "Firma A"},
+      {"still offered", "firma b", {"Firma A", "firma b"}, "firma b"},
+      {"no companies", "Firma B", {}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     registerHolders("MEIER", c.stored, c.offered);
+    const int firmRequestsBefore = requestsTo("/v1/companies");
     auto page = open();
+    settleRequests();
     settle();
     auto* firms = page->logInCard()->firmDropdown()->dropdown();
     EXPECT_EQ(firms->value(), c.shown);
-    // Each build without a match picks the first company again until the pick has arrived.
-    EXPECT_EQ(firmPick->picks.empty(), c.picks.empty());
-    for (const auto& pick : firmPick->picks) EXPECT_EQ(pick, c.picks.front());
     EXPECT_EQ(firmPick->state().firm(), c.shown.value_or(c.stored));
-    EXPECT_GE(firmPick->getFirmsCount, 1) << "the company list is asked for at start";
+    EXPECT_EQ(store->record("FirmPickBloc").value().at("firm"), c.shown.value_or(c.stored));
+    EXPECT_GT(requestsTo("/v1/companies"), firmRequestsBefore) << "the company list is asked for at start";
     EXPECT_EQ(firms->comboBox()->count(), static_cast<int>(c.offered.size()));
     page.reset();
-    locator.unregister<vidarivoz::FirmPickBloc>();
-    locator.unregister<vidarivoz::LogInBloc>();
-    locator.unregister<wd_desktop::AppClose>();
-    store = std::make_shared<test_support::InMemoryStateStore>();
+    unregisterHolders();
   }
 }
 
 TEST_F(LoginPageTest, TypingDoesNotRebuildOrPresetTheEmployeeFields) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
-  employeesToOffer = employeeList({"ADMIN", "MEIER"});
+  offeredEmployees = {"ADMIN", "MEIER"};
   auto page = open();
   ASSERT_TRUE(QTest::qWaitFor([&] { return page->usersBloc().state().employees().count() == 2; }, kWaitMs));
   settle();
   auto* editingFor = page->logInCard()->editingForDropdown();
   auto* combo = page->logInCard()->employeeDropdown()->dropdown()->comboBox();
   combo->setCurrentIndex(0);  // shown, not chosen: a rebuild would select MEIER again
-  const int firmRequests = firmPick->getFirmsCount;
+  settleRequests();
+  const int firmRequests = requestsTo("/v1/companies");
 
   QTest::keyClicks(passwordInput(*page), QStringLiteral("geh"));
   settle();
   EXPECT_EQ(page->usersBloc().state().pass(), "geh");
   EXPECT_EQ(combo->currentIndex(), 0);
-  EXPECT_EQ(firmPick->getFirmsCount, firmRequests);
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/companies"), firmRequests);
   EXPECT_EQ(page->logInCard()->editingForDropdown(), editingFor) << "the card was not rebuilt";
 }
 
@@ -172,8 +169,9 @@ TEST_F(LoginPageTest, ThePasswordFieldIsObscuredAndOffersOnlyPasteAndSelectAll) 
 TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
   clock->setAutoAdvance(false);
+  std::vector<login_page_tests::Credentials> checks;
   auto services = this->services();
-  services.verifyCredentials = [this](pelmor_connection::PostTokenPasswordModel model) -> QCoro::Task<bool> {
+  services.verifyCredentials = [this, &checks](pelmor_connection::PostTokenPasswordModel model) -> QCoro::Task<bool> {
     checks.push_back({model.license(), model.user(), model.pass()});
     co_await clock->delay(1h);  // an answer that takes its time
     co_return true;
@@ -211,8 +209,8 @@ TEST_F(LoginPageTest, TheButtonSignsInWithTheTypedPassword) {
   settle();
   QTest::mouseClick(page->logInCard()->logInButton(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
-  ASSERT_EQ(checks.size(), 1u);
-  EXPECT_EQ(checks[0].pass, "abc");
+  ASSERT_EQ(checks().size(), 1u);
+  EXPECT_EQ(checks()[0].pass, "abc");
 }
 
 }  // namespace

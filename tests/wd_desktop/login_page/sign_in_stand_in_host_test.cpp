@@ -18,7 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using test_support::FakeResponse;
 using wd_desktop::AppRoute;
 using wd_desktop::AppRouter;
 using wd_desktop::ExeOpener;
@@ -36,12 +35,7 @@ class SignInStandInHostTest : public login_page_tests::SignInTest {
                                            QStringLiteral("--busy-ms"), QStringLiteral("300")};
     ExeOpener::reset();
     ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
-    server.setHandler([](const test_support::RecordedRequest& request) {
-      if (request.path() == "/v1/employees")
-        return FakeResponse::json(200, R"({"employees":[{"key":"ADMIN"},{"key":"MEIER"}],"count":2,"totalCount":2})");
-      if (request.path() == "/v1/verifyCredentials") return FakeResponse::text(204, "");
-      return FakeResponse::json(404, R"({"errorMessage":"Not Found"})");
-    });
+    offeredEmployees = {"ADMIN", "MEIER"};
   }
   void TearDown() override {
     ExeOpener::closeKro();
@@ -56,11 +50,9 @@ class SignInStandInHostTest : public login_page_tests::SignInTest {
 };
 
 TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
-  useServer = true;
   registerHolders("meier", "Firma B", {"Firma A", "Firma B"});
   auto s = services();
-  s.getEmployees = nullptr;  // the program's own requests
-  s.openHomePage = nullptr;
+  s.openHomePage = nullptr;  // the router's home route
   router = new AppRouter({.loginPage = [s] { return new wd_desktop::LoginPage({.services = s}); },
                           .homePage = [] { return new QLabel(QStringLiteral("home")); }},
                          nullptr, 0ms);
@@ -78,10 +70,13 @@ TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(watchdogsStarted, 1);
   EXPECT_EQ(programEnds, 0);
-  const auto& check = server.requests().back();
-  EXPECT_EQ(check.path(), "/v1/verifyCredentials");
-  EXPECT_EQ(foundation::Json::parse(check.body),
-            (foundation::Json{{"license", "L-100"}, {"user", "MEIER"}, {"pass", "geheim"}}));
+  const auto sent = checks();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].license, "L-100");
+  EXPECT_EQ(sent[0].user, "MEIER");
+  EXPECT_EQ(sent[0].pass, "geheim");
+  // Every request after the log-in carries the credentials in its token load.
+  EXPECT_EQ(hostServer.requests().back().tokenLoad.pass, "geheim");
   const auto record = test_support::readStandInHostRecord(recordPath().toStdString());
   EXPECT_EQ(record.arguments,
             (std::vector<std::string>{"/Benutzer:MEIER", "/Passwort:GEHEIM", "/Firma:2", "/Mode:SILENT"}));
