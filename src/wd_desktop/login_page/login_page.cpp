@@ -8,7 +8,10 @@
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
 #include "vidarivoz/wd_icons.h"
+#include "foundation/service_locator.h"
 #include "wd_desktop/base_scaffold.h"
+#include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
+#include "wd_desktop/login_page/widgets/license_card.h"
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/log_in_page_bloc.h"
 #include "wd_desktop/login_page/users_bloc.h"
@@ -70,6 +73,15 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   auto* product = headingLabel(vidarivoz::qTranslated("Share_Page_Title"), theme, true, heading);
   product->setObjectName(QStringLiteral("LoginHeadingProduct"));
   headingColumn->addWidget(product);
+  // The product of the contract details once they are there.
+  const auto contractDetails = foundation::ServiceLocator::instance().get<ContractDetailsBloc>();
+  const auto showProduct = [product](const ContractDetailsState& state) {
+    const auto& details = state.contractDetailsModel();
+    product->setText(details ? QString::fromStdString(details->product())
+                             : vidarivoz::qTranslated("Share_Page_Title"));
+  };
+  showProduct(contractDetails->state());
+  _contractDetails = contractDetails->listen(showProduct);
   auto* version = headingLabel(vidarivoz::qTranslated("pelmor_version"), theme, false, heading);
   version->setObjectName(QStringLiteral("LoginHeadingVersion"));
   headingColumn->addWidget(version);
@@ -86,11 +98,9 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   bottom->addLayout(left, 1);
   auto* right = new QVBoxLayout();
   right->addStretch(1);
-  if (options.contractCard) {
-    QWidget* contractCard = options.contractCard();
-    contractCard->setParent(body);
-    right->addWidget(contractCard, 0, Qt::AlignHCenter);
-  }
+  QWidget* contractCard = options.contractCard ? options.contractCard() : new LicenseCard();
+  contractCard->setParent(body);
+  right->addWidget(contractCard);
   right->addStretch(1);
   bottom->addLayout(right, 1);
   column->addLayout(bottom, 4);
@@ -110,6 +120,7 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
 
 LoginPage::~LoginPage() {
   // The views end before the holders they listen to.
+  _contractDetails = {};
   delete _scaffold;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "foundation/subscription.h"
 #include "wd_desktop/login_page/sign_in_services.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ class UsersBloc;
 struct LoginPageOptions {
   // Empty functions: the program's pieces.
   SignInServices services;
-  // Builds the contract card of the right half; empty: the half stays blank.
+  // Builds the contract card of the right half; empty: LicenseCard.
   std::function<QWidget*()> contractCard;
 };
 
@@ -40,6 +41,7 @@ class LoginPage : public QWidget {
   std::unique_ptr<LogInPageBloc> _logInPage;
   std::unique_ptr<UsersBloc> _users;
   BaseScaffold* _scaffold = nullptr;
+  foundation::Subscription _contractDetails;
   LogInCard* _card = nullptr;
 };
 

@@ -103,6 +103,8 @@ class SignInTest : public testing::Test {
       return HostAnswer::json(
           200, foundation::Json{{"employees", list}, {"count", list.size()}, {"totalCount", list.size()}}.dump());
     }
+    if (request.path() == "/v1/system/licenseDetails" && contractDetails)
+      return HostAnswer::json(200, *contractDetails);
     if (request.path() == "/v1/verifyCredentials") {
       if (verifyStatus < 400) return HostAnswer::json(verifyStatus, "");
       return HostAnswer::json(verifyStatus, R"({"errorMessage":"Unauthorized","errorCode":null})");
@@ -202,6 +204,7 @@ class SignInTest : public testing::Test {
   std::vector<std::string> offeredFirms;
   std::vector<std::string> offeredEmployees;
   int verifyStatus = 204;
+  std::optional<std::string> contractDetails;  // the contract details' answer; none: 404
   bool unauthorized = false;  // every request answered 401
   bool realFailureHandler = false;
   std::vector<std::pair<std::exception_ptr, bool>> failures;

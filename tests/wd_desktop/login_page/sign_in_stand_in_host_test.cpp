@@ -52,7 +52,10 @@ class SignInStandInHostTest : public login_page_tests::SignInTest {
 TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
   registerHolders("meier", "Firma B", {"Firma A", "Firma B"});
   auto s = services();
-  s.openHomePage = nullptr;  // the router's home route
+  s.openHomePage = nullptr;   // the router's home route
+  s.licenseNumber = nullptr;  // from the contract details
+  contractDetails =
+      R"({"product":"Pelmor Lindar","licenseHolder":"Muster GmbH","licenseNumber":"L-4711","maxUsers":5,"modules":[]})";
   router = new AppRouter({.loginPage = [s] { return new wd_desktop::LoginPage({.services = s}); },
                           .homePage = [] { return new QLabel(QStringLiteral("home")); }},
                          nullptr, 0ms);
@@ -61,6 +64,9 @@ TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return page->logInCard()->employeeDropdown()->dropdown()->value() == std::optional<std::string>("MEIER"); },
       kWaitMs));
+
+  auto* product = page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return product->text() == QStringLiteral("Pelmor Lindar"); }, kWaitMs));
 
   auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
   QTest::keyClicks(password, QStringLiteral("geheim"));
@@ -72,7 +78,8 @@ TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
   EXPECT_EQ(programEnds, 0);
   const auto sent = checks();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].license, "L-100");
+  EXPECT_EQ(sent[0].license, "L-4711");
+  EXPECT_EQ(hostServer.requests().back().tokenLoad.license, "L-4711");
   EXPECT_EQ(sent[0].user, "MEIER");
   EXPECT_EQ(sent[0].pass, "geheim");
   // Every request after the log-in carries the credentials in its token load.
