@@ -7,11 +7,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -265,13 +267,19 @@ TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
 
 TEST(AppClose, TheDefaultEndRunsAfterEventsPostedBefore) {
   std::vector<std::string> order;
-  QEventLoop loop;
-  QMetaObject::invokeMethod(&loop, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
-  // In place of the application's loop, a loop of its own: exit() leaves every running loop.
+  QObject context;
+  QMetaObject::invokeMethod(&context, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
   wd_desktop::AppClose::endProgram();
-  const int code = loop.exec();
+  // Should the end never come, the loop ends with another code.
+  QTimer::singleShot(kWaitMs, &context, [] { QCoreApplication::exit(1); });
+  // The application's own loop: unlike a loop of its own, it clears the quit flag that exit() sets when it
+  // returns, so that later loops of this test program still run.
+  const int code = QCoreApplication::exec();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(order, (std::vector<std::string>{"posted"}));
+  bool ran = false;
+  QTimer::singleShot(0, &context, [&] { ran = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kWaitMs));
 }
 
 TEST(AntiSpamButton, FiresOnceInThreeSeconds) {

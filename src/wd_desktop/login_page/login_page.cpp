@@ -15,7 +15,7 @@
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/log_in_page_bloc.h"
 #include "wd_desktop/login_page/users_bloc.h"
-#include "wd_desktop/login_page/wendrake_logo.h"
+#include "wd_desktop/widgets/wendrake_logo.h"
 
 namespace wd_desktop {
 
@@ -87,7 +87,9 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   headingColumn->addWidget(version);
   headingColumn->addStretch(1);
   top->addWidget(heading, 5, Qt::AlignTop | Qt::AlignLeft);
-  top->addWidget(new WendrakeLogo(body), 1);
+  auto* logo = new WendrakeLogo(body);
+  logo->setMaximumSize(logo->sizeHint());
+  top->addWidget(logo, 1);
   column->addLayout(top, 1);
 
   auto* bottom = new QHBoxLayout();

@@ -9,6 +9,8 @@
 //   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
 //
 // stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--record FILE] [host arguments]
+// Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
+// sets it, since the companion starts the host with the host's own arguments only).
 
 #include <map>
 
@@ -103,8 +105,9 @@ class StandInHost {
 
   Settings _settings;
   QElapsedTimer _sinceWindowOpened;
-  QLocalServer _server;
+  // Before the server: the server's sockets report their end to _buffers while the server goes.
   std::map<QLocalSocket*, QByteArray> _buffers;
+  QLocalServer _server;
 };
 
 int intOption(const QCommandLineParser& parser, const QString& name, int fallback) {
@@ -129,6 +132,9 @@ int main(int argc, char** argv) {
   Settings settings;
   settings.windowDelayMs = intOption(parser, windowDelay, settings.windowDelayMs);
   settings.busyMs = intOption(parser, busy, settings.busyMs);
+  bool fromEnvironment = false;
+  const int lifetimeFromEnvironment = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_LIFETIME_MS", &fromEnvironment);
+  if (fromEnvironment && lifetimeFromEnvironment > 0) settings.lifetimeMs = lifetimeFromEnvironment;
   settings.lifetimeMs = intOption(parser, lifetime, settings.lifetimeMs);
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
