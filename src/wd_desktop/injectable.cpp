@@ -21,6 +21,7 @@
 #include "vidarivoz/version/version_cubit/version_cubit.h"
 #include "wd_desktop/application/desktop_firm_pick_service.h"
 #include "wd_desktop/application/desktop_login_service.h"
+#include "wd_desktop/home_page/dashboard_cards.h"
 #include "wd_desktop/home_page/home_page_plugins.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
 
@@ -116,11 +117,8 @@ void configureDependencies(std::shared_ptr<foundation::StateStore> store, Depend
 
 void installHomePagePlugins() {
   HomePagePlugins& plugins = homePagePlugins();
-  // TODO(issue-37): installDashboardCards(plugins) once the dashboard cards land.
+  installDashboardCards(plugins);
   plugins.licenseNumber = &licenseNumberOfContract;
-  plugins.refreshDashboard = [] {
-    ServiceLocator::instance().get<vidarivoz::DashboardBloc>()->add(vidarivoz::RefreshDashboard{});
-  };
 }
 
 }  // namespace wd_desktop

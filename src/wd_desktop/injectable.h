@@ -27,7 +27,7 @@ void configureDependencies(std::shared_ptr<foundation::StateStore> store, Depend
 void onPelmorVersion(const std::string& version);
 std::string licenseNumberOfContract();
 
-// Fills homePagePlugins(): the dashboard cards, the licence number and the dashboard refresh.
+// Fills homePagePlugins(): the dashboard cards with their refresh, and the licence number.
 void installHomePagePlugins();
 
 }  // namespace wd_desktop

@@ -131,6 +131,12 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
   auto* userName = home->findChild<QLabel*>(QStringLiteral("userName"));
   ASSERT_NE(userName, nullptr);
   EXPECT_EQ(userName->text(), QStringLiteral("MEIER"));
+  // The dashboard's list card shows the company's recommended records, the calendar card the user's events.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !home->findChildren<QWidget*>(QStringLiteral("searchResultTile")).isEmpty(); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); }, kWaitMs));
+  EXPECT_GE(requestsTo("/v1/companies/Muster GmbH/searchRecommended"), 1);
   EXPECT_EQ(requestsTo("/v1/verifyCredentials"), 1);
   EXPECT_EQ(environment->host().requests().back().tokenLoad.user, "MEIER");
   EXPECT_EQ(environment->host().requests().back().tokenLoad.license, test_support::DemoData::licenseNumber);
