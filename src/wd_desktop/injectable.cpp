@@ -76,7 +76,8 @@ void configureDependencies(std::shared_ptr<foundation::StateStore> store, Depend
     errorTextHolders().publish();
     return versions;
   });
-  locator.registerLazySingleton<vidarivoz::ScopesBloc>([store] { return std::make_shared<vidarivoz::ScopesBloc>(store); });
+  locator.registerLazySingleton<vidarivoz::ScopesBloc>(
+      [store] { return std::make_shared<vidarivoz::ScopesBloc>(store); });
   locator.registerSingleton<pelmor_connection::PelmorConnection>(
       std::make_shared<pelmor_connection::PelmorConnection>(
           [](std::string version) { onPelmorVersion(version); }, &licenseNumberOfContract));

@@ -19,8 +19,8 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  _router = new AppRouter({.loginPage = [] { return new LoginPage(); }, .homePage = [] { return new HomePage(); }},
-                          this);
+  _router = new AppRouter(
+      {.loginPage = [] { return new LoginPage(); }, .homePage = [] { return new HomePage(); }}, this);
   layout->addWidget(_router);
 }
 

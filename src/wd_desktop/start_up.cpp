@@ -38,7 +38,8 @@ void whenWindowReady(AppWindow& window) {
 
 }  // namespace
 
-std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(std::optional<std::filesystem::path> directory) {
+std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
+    std::optional<std::filesystem::path> directory) {
   const std::filesystem::path folder = directory ? *directory : applicationSupportDirectory();
   if (!QDir().mkpath(QString::fromStdString(folder.string()))) {
     throw foundation::StateError("cannot make the state store's directory " + folder.string());
@@ -49,8 +50,10 @@ std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(std::optiona
 
 QLocale getLocale() { return QLocale(QString::fromLatin1(vidarivoz::Translator::defaultLocale.data())); }
 
-StartedApplication startApplication(QApplication& application, StartupOptions options) {
-  (void)application;
+StartedApplication startApplication(StartupOptions options) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    throw foundation::StateError("the start-up needs a QApplication");
+  }
   vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
 
   auto window = std::make_unique<AppWindow>();
@@ -58,7 +61,8 @@ StartedApplication startApplication(QApplication& application, StartupOptions op
   // Dialogs and menus reach the window through the navigator key.
   vidarivoz::globalNavigatorKey().mount(window.get());
 
-  configureDependencies(initHydratedStorage(std::move(options.storageDirectory)), std::move(options.dependencies));
+  configureDependencies(initHydratedStorage(std::move(options.storageDirectory)),
+                        std::move(options.dependencies));
   installHomePagePlugins();
 
   QLocale::setDefault(getLocale());
@@ -73,7 +77,7 @@ int runApplication(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
   int code = 1;
   try {
-    StartedApplication started = startApplication(application);
+    StartedApplication started = startApplication();
     code = QApplication::exec();
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();

@@ -10,8 +10,6 @@
 
 #include "wd_desktop/injectable.h"
 
-class QApplication;
-
 namespace foundation {
 class EncryptedFileStore;
 }
@@ -44,9 +42,9 @@ struct StartedApplication {
   MyApp* app = nullptr;  // owned by the window
 };
 
-// Runs the start-up in the application; the window is shown when it returns. A failure stops the start-up
-// and passes on.
-StartedApplication startApplication(QApplication& application, StartupOptions options = {});
+// Runs the start-up in the process's QApplication; the window is shown when it returns. A failure stops the
+// start-up and passes on (foundation::StateError without a QApplication).
+StartedApplication startApplication(StartupOptions options = {});
 
 // The program: the start-up, then the event loop until the window closes or the watchdog ends it.
 int runApplication(int argc, char** argv);

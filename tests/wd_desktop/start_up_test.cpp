@@ -77,8 +77,8 @@ class StartUpTest : public testing::Test {
   }
 
   void startProgram() {
-    started = wd_desktop::startApplication(*qApp, {.storageDirectory = storageDirectory(),
-                                                   .dependencies = dependencyOptions()});
+    started = wd_desktop::startApplication(
+        {.storageDirectory = storageDirectory(), .dependencies = dependencyOptions()});
     ASSERT_NE(started.window, nullptr);
     ASSERT_NE(started.app, nullptr);
   }
@@ -108,17 +108,18 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
   // The first key is offered first; the second employee is chosen with the keyboard.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return page->logInCard()->employeeDropdown()->dropdown()->value() == std::optional<std::string>("ADMIN");
+        return page->logInCard()->employeeDropdown()->dropdown()->value() ==
+               std::optional<std::string>("ADMIN");
       },
       kWaitMs));
   QComboBox* employees = page->logInCard()->employeeDropdown()->dropdown()->comboBox();
   QTest::keyClick(employees, Qt::Key_Down);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user() == "MEIER"; }, kWaitMs));
+      [&] { return ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user() == "MEIER"; },
+      kWaitMs));
   // The contract details name the product in the heading and the window's title.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return window.windowTitle() == QString::fromUtf8(test_support::DemoData::product); },
-                      kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window.windowTitle() == QString::fromUtf8(test_support::DemoData::product); }, kWaitMs));
 
   auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
   ASSERT_NE(password, nullptr);
@@ -135,7 +136,8 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return !home->findChildren<QWidget*>(QStringLiteral("searchResultTile")).isEmpty(); }, kWaitMs));
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); }, kWaitMs));
+      [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); },
+      kWaitMs));
   EXPECT_GE(requestsTo("/v1/companies/Muster GmbH/searchRecommended"), 1);
   EXPECT_EQ(requestsTo("/v1/verifyCredentials"), 1);
   EXPECT_EQ(environment->host().requests().back().tokenLoad.user, "MEIER");
@@ -174,7 +176,8 @@ class DependenciesTest : public StartUpTest {
  protected:
   void configure() { wd_desktop::configureDependencies(store, dependencyOptions()); }
 
-  std::shared_ptr<test_support::InMemoryStateStore> store = std::make_shared<test_support::InMemoryStateStore>();
+  std::shared_ptr<test_support::InMemoryStateStore> store =
+      std::make_shared<test_support::InMemoryStateStore>();
 };
 
 TEST_F(DependenciesTest, TheVersionStartsAt2021_33AndAStoredVersionWins) {
@@ -200,8 +203,8 @@ TEST_F(DependenciesTest, TheLicenceNumberIsEmptyUntilTheContractDetailsArrive) {
   auto client = ServiceLocator::instance().get<pelmor_connection::SorvaneApiClient>();
   EXPECT_EQ(client->getLicense(), "");
   EXPECT_EQ(wd_desktop::licenseNumberOfContract(), "");
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return client->getLicense() == test_support::DemoData::licenseNumber; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->getLicense() == test_support::DemoData::licenseNumber; },
+                              kWaitMs));
   EXPECT_EQ(requestsTo("/v1/system/licenseDetails"), 1);
 }
 

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   const QString directoryOption = QStringLiteral("directory"), portOption = QStringLiteral("port");
-  parser.addOptions({{directoryOption, QStringLiteral("Where Halvorn.ini is written."), QStringLiteral("dir")},
-                     {portOption, QStringLiteral("The port to listen on (default: a free one)."), QStringLiteral("n")}});
+  parser.addOptions(
+      {{directoryOption, QStringLiteral("Where Halvorn.ini is written."), QStringLiteral("dir")},
+       {portOption, QStringLiteral("The port to listen on (default: a free one)."), QStringLiteral("n")}});
   parser.addHelpOption();
   parser.process(app);
   const QString directory = parser.value(directoryOption);

@@ -45,21 +45,25 @@ bool save(QWidget& window, const QString& path) {
   return true;
 }
 
-int render(QApplication& application, const QDir& output) {
+int render(const QDir& output) {
   QTemporaryDir work;
   if (!work.isValid()) return 1;
-  test_support::DemoEnvironment environment(work.path(), {QStringLiteral("--busy-ms"), QStringLiteral("300")});
+  test_support::DemoEnvironment environment(work.path(),
+                                            {QStringLiteral("--busy-ms"), QStringLiteral("300")});
   wd_desktop::StartedApplication started = wd_desktop::startApplication(
-      application, {.storageDirectory = std::filesystem::path(work.filePath(QStringLiteral("support")).toStdString()),
-                    .dependencies = {.appClose = {.endProgram = [] {}}}});
+      {.storageDirectory = std::filesystem::path(work.filePath(QStringLiteral("support")).toStdString()),
+       .dependencies = {.appClose = {.endProgram = [] {}}}});
   wd_desktop::AppWindow& window = *started.window;
   wd_desktop::AppRouter* router = started.app->router();
   int code = 0;
   auto* page = router->findChild<wd_desktop::LoginPage*>();
   const bool loginReady =
       page != nullptr &&
-      waitFor("the employees", [&] { return page->logInCard()->employeeDropdown() != nullptr &&
-                                            page->logInCard()->employeeDropdown()->dropdown()->value().has_value(); }) &&
+      waitFor("the employees",
+              [&] {
+                return page->logInCard()->employeeDropdown() != nullptr &&
+                       page->logInCard()->employeeDropdown()->dropdown()->value().has_value();
+              }) &&
       waitFor("the contract details",
               [&] { return window.windowTitle() == QString::fromUtf8(test_support::DemoData::product); });
   if (!loginReady || !save(window, output.filePath(QStringLiteral("login.png")))) code = 1;
@@ -68,7 +72,8 @@ int render(QApplication& application, const QDir& output) {
     auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
     QTest::keyClicks(password, QString::fromUtf8(test_support::DemoData::password));
     QTest::keyClick(password, Qt::Key_Return);
-    if (!waitFor("the home page", [&] { return router->currentRoute() == wd_desktop::AppRoute::homeRoute; }) ||
+    if (!waitFor("the home page",
+                 [&] { return router->currentRoute() == wd_desktop::AppRoute::homeRoute; }) ||
         !save(window, output.filePath(QStringLiteral("home.png")))) {
       code = 1;
     }
@@ -86,10 +91,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_screenshots"));
-  const QDir output(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots")));
+  const QDir output(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                              : QStringLiteral("screenshots")));
   if (!QDir().mkpath(output.path())) {
     std::fprintf(stderr, "wd_screenshots: cannot make %s\n", qPrintable(output.path()));
     return 1;
   }
-  return render(application, output);
+  return render(output);
 }
