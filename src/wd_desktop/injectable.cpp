@@ -45,6 +45,15 @@ ErrorTextHolders& errorTextHolders() {
   return holders;
 }
 
+// Each card holder gets a service of its own and the locator's DashboardBloc.
+template <class Holder>
+void registerRecentRecordsCard(ServiceLocator& locator) {
+  locator.registerFactory<Holder>([] {
+    return std::make_shared<Holder>(std::make_shared<vidarivoz::RecentRecordsService>(),
+                                    ServiceLocator::instance().get<vidarivoz::DashboardBloc>());
+  });
+}
+
 }  // namespace
 
 void onPelmorVersion(const std::string& version) {
@@ -94,21 +103,9 @@ void configureDependencies(std::shared_ptr<foundation::StateStore> store, Depend
         std::make_shared<vidarivoz::CalendarEventsService>(),
         ServiceLocator::instance().get<vidarivoz::DashboardBloc>());
   });
-  locator.registerFactory<vidarivoz::DashboardAddressWidgetBloc>([] {
-    return std::make_shared<vidarivoz::DashboardAddressWidgetBloc>(
-        std::make_shared<vidarivoz::RecentRecordsService>(),
-        ServiceLocator::instance().get<vidarivoz::DashboardBloc>());
-  });
-  locator.registerFactory<vidarivoz::DashboardDocumentWidgetBloc>([] {
-    return std::make_shared<vidarivoz::DashboardDocumentWidgetBloc>(
-        std::make_shared<vidarivoz::RecentRecordsService>(),
-        ServiceLocator::instance().get<vidarivoz::DashboardBloc>());
-  });
-  locator.registerFactory<vidarivoz::DashboardProjectWidgetBloc>([] {
-    return std::make_shared<vidarivoz::DashboardProjectWidgetBloc>(
-        std::make_shared<vidarivoz::RecentRecordsService>(),
-        ServiceLocator::instance().get<vidarivoz::DashboardBloc>());
-  });
+  registerRecentRecordsCard<vidarivoz::DashboardAddressWidgetBloc>(locator);
+  registerRecentRecordsCard<vidarivoz::DashboardDocumentWidgetBloc>(locator);
+  registerRecentRecordsCard<vidarivoz::DashboardProjectWidgetBloc>(locator);
   locator.registerFactory<vidarivoz::IRecentRecordsService>(
       [] { return std::make_shared<vidarivoz::RecentRecordsService>(); });
   locator.registerLazySingleton<AppClose>(

@@ -176,40 +176,36 @@ Json recommendations(const std::string& resourceTypes) {
   return Json{{"recommendationResults", results}, {"count", results.size()}};
 }
 
+struct DemoEvent {
+  const char* key;
+  const char* category;
+  const char* subject;
+  int day;  // from today
+  int startHour, startMinute, endHour, endMinute;
+  bool wholeDay;
+  const char* location;
+};
+
 Json calendarEvents(const std::string& ownerKey) {
-  return Json::array({
-      {{"key", "T-1"},
-       {"eventCategory", "Termin"},
-       {"subject", "Kundentermin Bäckerei Krume"},
-       {"ownerKey", ownerKey},
-       {"startDateTime", localTime(0, 9, 0)},
-       {"endDateTime", localTime(0, 10, 30)},
-       {"wholeDayEvent", false},
-       {"location", "Freiburg"}},
-      {{"key", "T-2"},
-       {"eventCategory", "Intern"},
-       {"subject", "Teambesprechung"},
-       {"ownerKey", ownerKey},
-       {"startDateTime", localTime(0, 13, 30)},
-       {"endDateTime", localTime(0, 14, 15)},
-       {"wholeDayEvent", false},
-       {"location", "Besprechungsraum"}},
-      {{"key", "T-3"},
-       {"eventCategory", "Service"},
-       {"subject", "Wartung Hotel Seeblick"},
-       {"ownerKey", ownerKey},
-       {"startDateTime", localTime(1, 8, 0)},
-       {"endDateTime", localTime(1, 12, 0)},
-       {"wholeDayEvent", false},
-       {"location", "Konstanz"}},
-      {{"key", "T-4"},
-       {"eventCategory", "Intern"},
-       {"subject", "Inventur"},
-       {"ownerKey", ownerKey},
-       {"startDateTime", localTime(2, 0, 0)},
-       {"endDateTime", localTime(2, 23, 59)},
-       {"wholeDayEvent", true}},
-  });
+  const DemoEvent events[] = {
+      {"T-1", "Termin", "Kundentermin Bäckerei Krume", 0, 9, 0, 10, 30, false, "Freiburg"},
+      {"T-2", "Intern", "Teambesprechung", 0, 13, 30, 14, 15, false, "Besprechungsraum"},
+      {"T-3", "Service", "Wartung Hotel Seeblick", 1, 8, 0, 12, 0, false, "Konstanz"},
+      {"T-4", "Intern", "Inventur", 2, 0, 0, 23, 59, true, nullptr},
+  };
+  Json list = Json::array();
+  for (const DemoEvent& e : events) {
+    Json event = {{"key", e.key},
+                  {"eventCategory", e.category},
+                  {"subject", e.subject},
+                  {"ownerKey", ownerKey},
+                  {"startDateTime", localTime(e.day, e.startHour, e.startMinute)},
+                  {"endDateTime", localTime(e.day, e.endHour, e.endMinute)},
+                  {"wholeDayEvent", e.wholeDay}};
+    if (e.location != nullptr) event["location"] = e.location;
+    list.push_back(std::move(event));
+  }
+  return list;
 }
 
 Json calendarSettings() {
