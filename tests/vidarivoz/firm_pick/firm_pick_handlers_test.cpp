@@ -72,6 +72,9 @@ class FirmPickHandlersTest : public ::testing::Test {
     client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setApiVersion(ApiVersion::v1);
+    // A verified client with a valid token: the request pipeline sends at once.
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
     // Every log-out sets API v0.
     client->onApiVersionChanged = [this](ApiVersion v) {
       if (v == ApiVersion::v0) ++logOuts;
@@ -204,6 +207,7 @@ TEST_F(FirmPickHandlersTest, VerifyFirmWithoutCompaniesKeepsTheStateAndClearsThe
     toLogIn.clear();
     server.clearRequests();
     client->setApiVersion(ApiVersion::v1);
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);  // after a log-out
     logOuts = 0;
     const auto elapsed = clock->elapsed();
     auto& holder = make(stateOf({{"A", true}}, "A"));

@@ -57,6 +57,9 @@ class ContractCardTest : public ::testing::Test {
     auto client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setAccessToken("AT");
+    // A verified client with a valid token: the request pipeline sends at once.
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
     locator.registerLazySingleton<ContractDetailsBloc>([this] {
       return std::make_shared<ContractDetailsBloc>([this](const std::string& title) { titles.push_back(title); });
     });
