@@ -36,6 +36,9 @@ class PelmorConnectionTest : public ::testing::Test {
     connection = std::make_unique<PelmorConnection>(
         [this](std::string version) { versions.push_back(std::move(version)); }, [] { return std::string("L7"); });
     client()->setBasePath(server.baseUrl());
+    // A verified client with a valid token: the request pipeline sends at once.
+    client()->isVerified = true;
+    client()->accessTokenExpiry = client()->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();
