@@ -20,7 +20,7 @@ class LogInPageBloc;
 class UsersBloc;
 
 struct LoginPageOptions {
-  // Empty functions: the program's pieces.
+  // Empty functions: the program's own objects.
   SignInServices services;
   // Builds the contract card of the right half; empty: LicenseCard.
   std::function<QWidget*()> contractCard;

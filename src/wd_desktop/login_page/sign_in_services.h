@@ -1,6 +1,6 @@
 #pragma once
 // What the login card reads and calls outside its own holders, as replaceable functions. The defaults
-// reach the program's pieces; tests give their own.
+// reach the program's own objects; tests give their own.
 
 #include <exception>
 #include <functional>
@@ -25,7 +25,7 @@ struct SignInServices {
   // Replaces the login route by the home route.
   std::function<void()> openHomePage;
 
-  // The program's pieces; a function left empty here is filled from them too.
+  // The program's own objects; a function left empty here is filled from them too.
   static SignInServices defaults();
   SignInServices withDefaults() const;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/run_sync.h"
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "sign_in_fixture.h"
 #include "vidarivoz/error_dialog_watch.h"
@@ -29,6 +28,16 @@ int apiCode(const std::exception_ptr& failure) {
   } catch (...) {
     return -1;
   }
+}
+
+QCoro::Task<> keep(QCoro::Task<bool> task, std::optional<bool>* out) { *out = co_await std::move(task); }
+
+// The task's answer, waited for without a nested event loop.
+bool answerOf(QCoro::Task<bool> task) {
+  std::optional<bool> out;
+  auto running = keep(std::move(task), &out);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, kWaitMs));
+  return out.value_or(false);
 }
 
 class LogInPageBlocTest : public login_page_tests::SignInTest {
@@ -114,13 +123,13 @@ TEST_F(LogInPageBlocTest, ARefusedCredentialCheckShowsItsDialogAndDoesNotLogOut)
 TEST_F(LogInPageBlocTest, IsCredentialsOkNeverFailsAndSendsAnEmptyPassword) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
   auto bloc = make();
-  EXPECT_TRUE(foundation::runSync(bloc->isCredentialsOk("L-100", "MEIER", "")));
+  EXPECT_TRUE(answerOf(bloc->isCredentialsOk("L-100", "MEIER", "")));
   EXPECT_EQ(checks().back().pass, "");
   for (const int status : {401, 500}) {
     SCOPED_TRACE(status);
     failures.clear();
     verifyStatus = status;
-    EXPECT_FALSE(foundation::runSync(bloc->isCredentialsOk("L-100", "MEIER", "x")));
+    EXPECT_FALSE(answerOf(bloc->isCredentialsOk("L-100", "MEIER", "x")));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(apiCode(failures[0].first), status);
     EXPECT_TRUE(failures[0].second) << "handled as on the login page";
