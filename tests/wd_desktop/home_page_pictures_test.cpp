@@ -13,6 +13,7 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "support/signed_in_client.h"
 #include "support/fake_http_server.h"
 #include "wd_desktop/home_page/pelmor_requests.h"
 #include "wd_desktop/home_page/user_logo.h"
@@ -57,6 +58,7 @@ class HomePagePicturesTest : public testing::Test {
     client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setApiVersion(pelmor_connection::ApiVersion::v1);
+    test_support::markSignedIn(*client);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();

@@ -18,10 +18,12 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
+#include "pelmor_connection/connectivity/mocked_connectivity_service.h"
 #include "pelmor_connection/local_database/waiting_requests_test_support.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
+#include "support/signed_in_client.h"
 #include "support/fake_clock.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
@@ -50,7 +52,11 @@ class WaitingRequestsReplay : public ::testing::Test {
     ApiInfoHelper::setDesktopOverride(false);
     client = waiting_requests_tests::registerQueueServices(dir, logged);
     client->setBasePath(server.baseUrl());
-    client->isVerified = true;
+    test_support::markSignedIn(*client);
+    // The requests' own connectivity check; the service under test decides when passes run.
+    foundation::ServiceLocator::instance().registerSingleton<ConnectivityService>(
+        std::make_shared<MockedConnectivityService>(
+            nullptr, ConnectivityServiceSettings{.source = std::make_shared<test_support::FakeConnectivitySource>()}));
     clock->setAutoAdvance(false);
     server.setHandler([this](const test_support::RecordedRequest& request) {
       SQLite::Statement count(LocalDatabaseHandler::getLocalDatabase("F1").database(),

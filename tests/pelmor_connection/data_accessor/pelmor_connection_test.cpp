@@ -21,6 +21,7 @@
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "support/signed_in_client.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
 
@@ -37,6 +38,7 @@ class PelmorConnectionTest : public ::testing::Test {
         [this](std::string version) { versions.push_back(std::move(version)); },
         [] { return std::string("L7"); });
     client()->setBasePath(server.baseUrl());
+    test_support::markSignedIn(*client());
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();

@@ -22,6 +22,7 @@
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "support/signed_in_client.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
@@ -83,6 +84,7 @@ class DashboardDataTest : public ::testing::Test {
             [path = databases.path().toStdString()]() -> std::optional<std::string> { return path; }));
     client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
+    test_support::markSignedIn(*client);
     client->setApiVersion(pelmor_connection::ApiVersion::v1);
     versions = std::make_shared<VersionCubit>(store, VersionInfo::fromString("2023.50"));
     locator.registerSingleton<VersionCubit>(versions);

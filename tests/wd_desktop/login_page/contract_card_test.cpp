@@ -19,6 +19,7 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "support/signed_in_client.h"
 #include "support/fake_clock.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
@@ -61,6 +62,7 @@ class ContractCardTest : public ::testing::Test {
     auto client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setAccessToken("AT");
+    test_support::markSignedIn(*client);
     locator.registerLazySingleton<ContractDetailsBloc>([this] {
       return std::make_shared<ContractDetailsBloc>(
           [this](const std::string& title) { titles.push_back(title); });
