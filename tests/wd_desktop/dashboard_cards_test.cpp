@@ -100,6 +100,7 @@ TEST_F(DashboardCardsTest, TheHomePageShowsTheThreeListCardsAndTheCalendarWithTh
   EXPECT_EQ(left->listCard()->objectName(), QStringLiteral("projectListDashboardWidget"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return tileKeys(left->listCard()).size() == 1; }, 5000));
 
+  refuse({});
   left->switchTo(LeftCardContent::document);
   EXPECT_EQ(left->listCard()->objectName(), QStringLiteral("documentListDashboardWidget"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return tileKeys(left->listCard()).size() == 5; }, 5000));
@@ -112,6 +113,27 @@ TEST_F(DashboardCardsTest, TheHomePageShowsTheThreeListCardsAndTheCalendarWithTh
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return tileKeys(left->listCard()) == std::vector<std::string>{"D7"}; }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DashboardCardsTest, ACardThatCannotBeBuiltLeavesItsButtonsToThePlaceholder) {
+  // The cards fail while they render: without ScopesBloc no right can be checked.
+  foundation::ServiceLocator::instance().unregister<vidarivoz::ScopesBloc>();
+  auto* cards = new wd_desktop::CardsHomeInfo();
+  window->layout()->addWidget(cards);
+  window->show();
+  auto* left = cards->leftCard();
+  EXPECT_EQ(left->listCard()->objectName(), QStringLiteral("leftCardPlaceholder"));
+  EXPECT_NE(left->listCard()->findChild<wd_desktop::LeftCardButtons*>(), nullptr);
+  EXPECT_NE(left->listCard()->findChild<wd_desktop::CardRefreshButton*>(), nullptr);
+  EXPECT_EQ(cards->calendarCard()->objectName(), QStringLiteral("calendarCardPlaceholder"));
+  EXPECT_NE(cards->calendarCard()->findChild<wd_desktop::CardRefreshButton*>(), nullptr);
+  refuse({});
+  left->switchTo(LeftCardContent::document);
+  EXPECT_EQ(left->listCard()->objectName(), QStringLiteral("documentListDashboardWidget"));
 }
 
 }  // namespace

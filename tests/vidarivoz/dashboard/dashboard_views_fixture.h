@@ -19,6 +19,7 @@
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "support/fake_http_server.h"
 #include "support/in_memory_state_store.h"
+#include "support/signed_in_client.h"
 #include "vidarivoz/dashboard/dashboard_bloc.h"
 #include "vidarivoz/dashboard/dashboard_blocs/calendar_dashboard_bloc.h"
 #include "vidarivoz/dashboard/dashboard_blocs/dashboard_address_widget_bloc.h"
@@ -73,6 +74,7 @@ class DashboardViewsFixture {
         [path = databases.path().toStdString()]() -> std::optional<std::string> { return path; }));
     client = locator.get<pc::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
+    test_support::markSignedIn(*client);
     client->setApiVersion(pc::ApiVersion::v1);
     server.setHandler([this](const test_support::RecordedRequest& request) { return answer(request); });
     versions = std::make_shared<VersionCubit>(store, VersionInfo::fromString(hostVersion));

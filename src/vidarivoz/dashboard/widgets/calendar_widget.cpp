@@ -28,6 +28,8 @@ QLabel* dayHeader(const foundation::DateTime& day) {
       QString::fromStdString(DateFormatter::getDateForDisplay(day, {.format = "EEEE, dd MMMM, yyyy"})));
   header->setObjectName(QStringLiteral("calendarDayHeader"));
   header->setFont(ThemeManager::current().textTheme.bodyLarge);
+  // A narrow card wraps the date instead of widening the week.
+  header->setWordWrap(true);
   return header;
 }
 

@@ -122,6 +122,8 @@ QWidget* rowListContent(const OpenRecord& onOpen, const std::optional<std::vecto
     emptyDataWidget->hide();
   }
   scroll->setWidget(list);
+  // The card's colour shows through the list.
+  list->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
 }
