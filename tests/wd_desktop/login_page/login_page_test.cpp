@@ -17,7 +17,7 @@
 #include "wd_desktop/login_page/log_in_page_bloc.h"
 #include "wd_desktop/login_page/password_field.h"
 #include "wd_desktop/login_page/users_bloc.h"
-#include "wd_desktop/login_page/wendrake_logo.h"
+#include "wd_desktop/widgets/wendrake_logo.h"
 
 namespace {
 
