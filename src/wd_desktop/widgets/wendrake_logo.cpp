@@ -5,11 +5,17 @@
 
 namespace wd_desktop {
 
-WendrakeLogo::WendrakeLogo(QWidget* parent)
-    : SvgPictureView(std::make_shared<vidarivoz::SvgPicture>(std::string(asset)), vidarivoz::BoxFit::contain,
-                     parent) {
-  setObjectName(QStringLiteral("wendrakeLogo"));
+namespace {
+std::shared_ptr<const vidarivoz::SvgPicture> logoPicture() {
+  static const auto picture = std::make_shared<const vidarivoz::SvgPicture>(std::string(WendrakeLogo::asset));
+  return picture;
+}
+}  // namespace
+
+WendrakeLogo::WendrakeLogo(QWidget* parent) : SvgPictureView(logoPicture(), vidarivoz::BoxFit::contain, parent) {
+  setObjectName(QStringLiteral("WendrakeLogo"));
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  setMaximumSize(drawnSize, drawnSize);
 }
 
 }  // namespace wd_desktop

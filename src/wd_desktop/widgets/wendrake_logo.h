@@ -1,6 +1,8 @@
 #pragma once
 // The maker's logo: "assets/logo_reverse_with_text.svg", scaled to fit its space.
 
+#include <string_view>
+
 #include "vidarivoz/svg_picture.h"
 
 namespace wd_desktop {
@@ -11,9 +13,11 @@ class WendrakeLogo : public vidarivoz::SvgPictureView {
  public:
   static constexpr std::string_view asset = "assets/logo_reverse_with_text.svg";
 
+  static constexpr int drawnSize = 512;
+
   explicit WendrakeLogo(QWidget* parent = nullptr);
 
-  QSize sizeHint() const override { return {512, 512}; }
+  QSize sizeHint() const override { return {drawnSize, drawnSize}; }
 };
 
 }  // namespace wd_desktop

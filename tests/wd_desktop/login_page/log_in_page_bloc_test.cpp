@@ -1,0 +1,224 @@
+// The sign-in flow: the log-in sequence, the credential check and the employee list, against the fake
+// server and a recording host platform.
+
+#include "wd_desktop/login_page/log_in_page_bloc.h"
+
+#include <gtest/gtest.h>
+
+#include "pelmor_connection/api_client/i_api_exception.h"
+#include "sign_in_fixture.h"
+#include "vidarivoz/error_dialog_watch.h"
+#include "wd_desktop/login_page/users_bloc.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using login_page_tests::employeeList;
+using wd_desktop::LogInPageBloc;
+using wd_desktop::LogInPageState;
+using wd_desktop::OnLogIn;
+
+constexpr int kWaitMs = 5000;
+
+int apiCode(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const pelmor_connection::IApiException& e) {
+    return static_cast<int>(e.apiException().code());
+  } catch (...) {
+    return -1;
+  }
+}
+
+QCoro::Task<> keep(QCoro::Task<bool> task, std::optional<bool>* out) { *out = co_await std::move(task); }
+
+// The task's answer, waited for without a nested event loop.
+bool answerOf(QCoro::Task<bool> task) {
+  std::optional<bool> out;
+  auto running = keep(std::move(task), &out);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, kWaitMs));
+  return out.value_or(false);
+}
+
+class LogInPageBlocTest : public login_page_tests::SignInTest {
+ protected:
+  std::unique_ptr<LogInPageBloc> make() {
+    auto bloc = std::make_unique<LogInPageBloc>(services());
+    subscription = bloc->listen([this](const LogInPageState& s) { flags.push_back(s.isProcessing()); });
+    return bloc;
+  }
+
+  std::vector<bool> flags;
+  foundation::Subscription subscription;
+};
+
+TEST_F(LogInPageBlocTest, ASuccessfulLogInStartsTheHostAndOpensTheHomePage) {
+  registerHolders("MEIER", "Firma B", {"Firma A", "Firma B"});
+  auto bloc = make();
+  bloc->add(OnLogIn{"geheim"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+
+  const auto sent = checks();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].license, "L-100");
+  EXPECT_EQ(sent[0].user, "MEIER");
+  EXPECT_EQ(sent[0].pass, "geheim");
+  const auto& load = client->socketConnection->tokenLoad();
+  EXPECT_EQ(load.user, "MEIER");
+  EXPECT_EQ(load.license, "L-100");
+  EXPECT_EQ(load.pass, "geheim");
+  ASSERT_EQ(host->starts.size(), 1u);
+  EXPECT_EQ(host->starts[0].arguments(),
+            (std::vector<std::u16string>{u"/Benutzer:MEIER", u"/Passwort:GEHEIM", u"/Firma:2", u"/Mode:SILENT"}));
+  EXPECT_EQ(watchdogsStarted, 1);
+  const auto texts = host->sentTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "SB MSG CHECK AFTER LOGIN@0"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "SB MSG CLOSE KRO@0"), texts.end());
+  settle();
+  EXPECT_EQ(flags, std::vector<bool>{true}) << "the flag stays true after success";
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(LogInPageBlocTest, NothingHappensWithoutUserOrCompany) {
+  struct Case {
+    const char* name;
+    std::string user;
+    std::string firm;
+  };
+  for (const Case& c : {Case{"no user", "", "Firma A"}, Case{"no company", "MEIER", ""}}) {
+    SCOPED_TRACE(c.name);
+    registerHolders(c.user, c.firm);
+    auto bloc = make();
+    bloc->add(OnLogIn{"geheim"});
+    settleRequests();
+    EXPECT_TRUE(flags.empty());
+    EXPECT_TRUE(checks().empty());
+    EXPECT_TRUE(host->starts.empty());
+    EXPECT_TRUE(failures.empty());
+    bloc.reset();
+    unregisterHolders();
+  }
+}
+
+TEST_F(LogInPageBlocTest, ARefusedCredentialCheckShowsItsDialogAndDoesNotLogOut) {
+  realFailureHandler = true;
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  client->refreshToken = "rt-1";
+  verifyStatus = 401;
+  auto bloc = make();
+  bloc->add(OnLogIn{"falsch"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
+
+  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+  ASSERT_EQ(checks().size(), 1u);
+  EXPECT_EQ(checks()[0].pass, "falsch");
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(client->refreshToken, "rt-1") << "not logged out";
+  EXPECT_EQ(client->apiVersion(), pelmor_connection::ApiVersion::v1);
+  EXPECT_TRUE(host->starts.empty());
+  EXPECT_EQ(homePagesOpened, 0);
+}
+
+TEST_F(LogInPageBlocTest, IsCredentialsOkNeverFailsAndSendsAnEmptyPassword) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  auto bloc = make();
+  EXPECT_TRUE(answerOf(bloc->isCredentialsOk("L-100", "MEIER", "")));
+  EXPECT_EQ(checks().back().pass, "");
+  for (const int status : {401, 500}) {
+    SCOPED_TRACE(status);
+    failures.clear();
+    verifyStatus = status;
+    EXPECT_FALSE(answerOf(bloc->isCredentialsOk("L-100", "MEIER", "x")));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(apiCode(failures[0].first), status);
+    EXPECT_TRUE(failures[0].second) << "handled as on the login page";
+  }
+}
+
+TEST_F(LogInPageBlocTest, AHostWhoseWindowNeverOpensReturnsTheFlagAfterFiveSeconds) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  host->windowOpensAfter.reset();
+  auto bloc = make();
+  const auto before = clock->elapsed();
+  bloc->add(OnLogIn{"geheim"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
+  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+  EXPECT_GE(clock->elapsed() - before, 5000ms);
+  EXPECT_LT(clock->elapsed() - before, 6000ms);
+  EXPECT_EQ(host->starts.size(), 1u);
+  EXPECT_EQ(watchdogsStarted, 0);
+  EXPECT_EQ(homePagesOpened, 0);
+}
+
+TEST_F(LogInPageBlocTest, AHostThatIsNotReadyIsAskedToClose) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  // The first synchronisation and the check after login are answered; the initialisation question is
+  // answered with neither busy nor initialised.
+  host->replies = {1, 1, 0};
+  auto bloc = make();
+  bloc->add(OnLogIn{"geheim"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
+  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+  const auto texts = host->sentTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "SB MSG CLOSE KRO@0");
+  EXPECT_EQ(watchdogsStarted, 1);
+  EXPECT_EQ(homePagesOpened, 0);
+}
+
+TEST_F(LogInPageBlocTest, TwoQuickLogInsRunTwoAttempts) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  auto bloc = make();
+  bloc->add(OnLogIn{"eins"});
+  bloc->add(OnLogIn{"zwei"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 2; }, kWaitMs));
+  const auto sent = checks();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].pass, "eins");
+  EXPECT_EQ(sent[1].pass, "zwei");
+}
+
+TEST_F(LogInPageBlocTest, TextFormsHideThePassword) {
+  EXPECT_EQ(foundation::eventText(wd_desktop::LogInPageEvent{OnLogIn{"geheim"}}),
+            "LogInPageEvent.onLogIn(pass: ***)");
+  EXPECT_EQ(foundation::eventText(wd_desktop::LogInPageEvent{wd_desktop::SetIsProcessing{true}}),
+            "LogInPageEvent.setIsProcessing(isProcessing: true)");
+  EXPECT_EQ(LogInPageState::initial().toString(), "LogInPageState(isProcessing: false)");
+  EXPECT_EQ(foundation::eventText(wd_desktop::UsersEvent{wd_desktop::SetPass{"geheim"}}),
+            "UsersEvent.setPass(pass: ***)");
+  EXPECT_EQ(foundation::eventText(wd_desktop::UsersEvent{wd_desktop::GetUsersList{}}),
+            "UsersEvent.getUsersList()");
+  const wd_desktop::UsersState state(employeeList({"ANNA"}), "geheim");
+  EXPECT_EQ(state.toString().find("geheim"), std::string::npos);
+  EXPECT_NE(state, state.copyWith({.pass = "x"}));
+  EXPECT_EQ(state, wd_desktop::UsersState(employeeList({"ANNA"}), "geheim"));
+}
+
+TEST_F(LogInPageBlocTest, TheEmployeeListIsFetchedOnce) {
+  registerHolders("", "");
+  offeredEmployees = {"ADMIN", "MEIER"};
+  wd_desktop::UsersBloc users(services());
+  users.add(wd_desktop::SetPass{"abc"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return users.state().employees().count() == 2; }, kWaitMs));
+  EXPECT_EQ(users.state().pass(), "abc");
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/employees"), 1);
+}
+
+// The same 401 that the credential check shows is a log-out when the employee list gets it.
+TEST_F(LogInPageBlocTest, AnUnauthorizedEmployeeListLogsOutAndLeavesTheListEmpty) {
+  realFailureHandler = true;
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  client->refreshToken = "rt-1";
+  unauthorized = true;
+  wd_desktop::UsersBloc users(services());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->apiVersion() == pelmor_connection::ApiVersion::v0; }, kWaitMs));
+  settle();
+  EXPECT_EQ(client->refreshToken, "");
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(users.state(), wd_desktop::UsersState::initial());
+}
+
+}  // namespace
