@@ -87,9 +87,7 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   headingColumn->addWidget(version);
   headingColumn->addStretch(1);
   top->addWidget(heading, 5, Qt::AlignTop | Qt::AlignLeft);
-  auto* logo = new WendrakeLogo(body);
-  logo->setMaximumSize(logo->sizeHint());
-  top->addWidget(logo, 1);
+  top->addWidget(new WendrakeLogo(body), 1);
   column->addLayout(top, 1);
 
   auto* bottom = new QHBoxLayout();

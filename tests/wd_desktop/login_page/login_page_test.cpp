@@ -161,7 +161,7 @@ TEST_F(LoginPageTest, ThePasswordFieldIsObscuredAndOffersOnlyPasteAndSelectAll) 
   // Copy and cut do nothing in a password field: the text stays and reaches no clipboard.
   QTest::keyClick(input, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(input->text(), QStringLiteral("geheim"));
-  EXPECT_NE(page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("wendrakeLogo")), nullptr);
+  EXPECT_NE(page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("WendrakeLogo")), nullptr);
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Willkommen bei PELMOR"));
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeaderTitle"))->text(), QStringLiteral("Anmelden"));
 }
