@@ -139,6 +139,12 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
       [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); },
       kWaitMs));
   EXPECT_GE(requestsTo("/v1/companies/Muster GmbH/searchRecommended"), 1);
+  // The list card takes three shares of the cards' width, the calendar two, whatever they hold.
+  QApplication::processEvents();
+  const auto* listFrame = home->findChild<QWidget*>(QStringLiteral("leftCardFrame"));
+  const auto* calendarFrame = home->findChild<QWidget*>(QStringLiteral("calendarCardFrame"));
+  ASSERT_TRUE(listFrame != nullptr && calendarFrame != nullptr);
+  EXPECT_NEAR(listFrame->width() * 2.0 / calendarFrame->width(), 3.0, 0.05);
   EXPECT_EQ(requestsTo("/v1/verifyCredentials"), 1);
   EXPECT_EQ(environment->host().requests().back().tokenLoad.user, "MEIER");
   EXPECT_EQ(environment->host().requests().back().tokenLoad.license, test_support::DemoData::licenseNumber);

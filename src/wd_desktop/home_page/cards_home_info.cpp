@@ -204,6 +204,10 @@ CardsHomeInfo::CardsHomeInfo(QWidget* parent) : QWidget(parent) {
   _calendarCard->setMaximumHeight(static_cast<int>(std::floor(maxHeight)));
   rightColumn->addWidget(_calendarCard);
 
+  // The shares decide the widths, not the cards' contents.
+  for (QFrame* card : {left, right}) {
+    card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
+  }
   row->addWidget(left, 3);
   row->addSpacing(inset);
   row->addWidget(right, 2);
