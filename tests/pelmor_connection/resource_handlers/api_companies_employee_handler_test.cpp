@@ -104,7 +104,8 @@ TEST_F(CompaniesHandlerTest, TransportFailureIsIApiException) {
   client->setBasePath("http://127.0.0.1:" + std::to_string(test_support::unusedPort()));
   const auto failure = apiFailureOf(ApiCompaniesHandler().getCompanies(kCompanyFields));
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->apiException().code(), 400);
+  // The request pipeline maps a refused connection onto the ignore failure.
+  EXPECT_EQ(failure->apiException().code(), IApiException::ignoreCode);
 }
 
 TEST_F(EmployeeHandlerTest, GetEmployeesIsV1OnlyWithLimit1000) {

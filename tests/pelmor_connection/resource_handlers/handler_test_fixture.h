@@ -13,6 +13,8 @@
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
+#include "pelmor_connection/connectivity/mocked_connectivity_service.h"
+#include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
 
 namespace handler_tests {
@@ -24,6 +26,13 @@ class HandlerTest : public testing::Test {
     client = std::make_shared<pelmor_connection::SorvaneApiClient>(pelmor_connection::SorvaneApiClientCallbacks{});
     foundation::ServiceLocator::instance().registerSingleton<pelmor_connection::SorvaneApiClient>(client);
     client->setBasePath(server.baseUrl());
+    foundation::ServiceLocator::instance().registerSingleton<pelmor_connection::ConnectivityService>(
+        std::make_shared<pelmor_connection::MockedConnectivityService>(
+            nullptr, pelmor_connection::ConnectivityServiceSettings{
+                         .source = std::make_shared<test_support::FakeConnectivitySource>()}));
+    // Verified, with a token that stays valid: requests go straight out without a refresh.
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();
