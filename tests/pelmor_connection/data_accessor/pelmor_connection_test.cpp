@@ -37,6 +37,10 @@ class PelmorConnectionTest : public ::testing::Test {
         [this](std::string version) { versions.push_back(std::move(version)); },
         [] { return std::string("L7"); });
     client()->setBasePath(server.baseUrl());
+    // Verified, with a token that stays valid: the accessors' requests go straight out (the gating and the
+    // refresh of the pipeline are in the end-to-end tests).
+    client()->isVerified = true;
+    client()->accessTokenExpiry = client()->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();
