@@ -57,6 +57,9 @@ class HomePagePicturesTest : public testing::Test {
     client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setApiVersion(pelmor_connection::ApiVersion::v1);
+    // Verified, with a token that stays valid: the requests go out without waiting or a refresh.
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();

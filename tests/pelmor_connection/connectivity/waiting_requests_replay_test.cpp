@@ -51,6 +51,8 @@ class WaitingRequestsReplay : public ::testing::Test {
     client = waiting_requests_tests::registerQueueServices(dir, logged);
     client->setBasePath(server.baseUrl());
     client->isVerified = true;
+    // A token that stays valid: the replayed requests go out without a refresh.
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
     clock->setAutoAdvance(false);
     server.setHandler([this](const test_support::RecordedRequest& request) {
       SQLite::Statement count(LocalDatabaseHandler::getLocalDatabase("F1").database(),
@@ -70,8 +72,12 @@ class WaitingRequestsReplay : public ::testing::Test {
   }
 
   void start() {
-    service = std::make_unique<ConnectivityService>(
+    // Registered, as the facade does: the pipeline of the replayed requests asks it too.
+    auto& locator = foundation::ServiceLocator::instance();
+    locator.unregister<ConnectivityService>();
+    service = std::make_shared<ConnectivityService>(
         nullptr, ConnectivityServiceSettings{.source = source, .clock = clock});
+    locator.registerSingleton<ConnectivityService>(service);
   }
   // Lets the running pass finish: it then waits for the next one on the clock.
   void finishPass() {
@@ -149,7 +155,7 @@ class WaitingRequestsReplay : public ::testing::Test {
   std::shared_ptr<test_support::FakeConnectivitySource> source =
       std::make_shared<test_support::FakeConnectivitySource>(ConnectivityResult::wifi);
   std::shared_ptr<test_support::FakeClock> clock = std::make_shared<test_support::FakeClock>(kStart);
-  std::unique_ptr<ConnectivityService> service;
+  std::shared_ptr<ConnectivityService> service;
 };
 
 TEST_F(WaitingRequestsReplay, TheFirstPassRunsAtTheFirstEventThenEveryTwentySeconds) {

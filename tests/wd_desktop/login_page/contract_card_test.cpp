@@ -61,6 +61,9 @@ class ContractCardTest : public ::testing::Test {
     auto client = locator.get<pelmor_connection::SorvaneApiClient>();
     client->setBasePath(server.baseUrl());
     client->setAccessToken("AT");
+    // Verified, with a token that stays valid: the requests go out without waiting or a refresh.
+    client->isVerified = true;
+    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
     locator.registerLazySingleton<ContractDetailsBloc>([this] {
       return std::make_shared<ContractDetailsBloc>(
           [this](const std::string& title) { titles.push_back(title); });
