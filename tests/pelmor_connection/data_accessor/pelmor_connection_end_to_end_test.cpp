@@ -31,6 +31,7 @@
 #include "pelmor_connection/interface/pelmor_connection.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
+#include "support/api_testing.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_host_server.h"
 #include "support/fake_http_server.h"
@@ -43,10 +44,18 @@ using test_support::FakeResponse;
 using test_support::HostAnswer;
 
 constexpr int kWaitMs = 20'000;
-const std::string kCompany = "Muster";
+// The text under which the server lists the company; the host gets it as it is, HTTP percent-encoded.
+const std::string kCompany = "Müller GmbH";
+const std::string kCompanyInUrl = "M%C3%BCller%20GmbH";
 
-// One facade operation: the request it makes (path without the version prefix), the server's v1 answer, and
-// the call, which checks the app model it gets.
+std::string inUrl(std::string path) {
+  const std::size_t at = path.find(kCompany);
+  if (at != std::string::npos) path.replace(at, kCompany.size(), kCompanyInUrl);
+  return path;
+}
+
+// One facade operation: the request it makes (the path as the host gets it, without the version prefix), the
+// server's v1 answer, and the call, which checks the app model it gets.
 struct Operation {
   std::string name;
   std::string method;
@@ -61,7 +70,8 @@ std::vector<Operation> operations() {
       {"getCompanies", "GET", "/companies",
        R"({"companies":[{"companyName":"Alpha","companyDataReadyToUse":true}],"count":1,"totalCount":1})",
        [](const PelmorConnection& c) -> QCoro::Task<> {
-         auto task = c.companies.getCompanies({CompanyField::companyName, CompanyField::companyDataReadyToUse});
+         auto task =
+             c.companies.getCompanies({CompanyField::companyName, CompanyField::companyDataReadyToUse});
          const CompanyCountedListModel list = co_await std::move(task);
          EXPECT_EQ(list.companies().size(), 1u);
          for (const auto& company : list.companies()) {
@@ -97,7 +107,8 @@ std::vector<Operation> operations() {
       {"getProjects", "GET", "/companies/" + kCompany + "/projects",
        R"({"projects":[{"key":"P-1","projectType":"pending","subject":"Halle 3"}],"count":1,"totalCount":7})",
        [](const PelmorConnection& c) -> QCoro::Task<> {
-         auto task = c.projects.getProjects(kCompany, {ProjectSort::lastChangeDateTimeDsc}, {ProjectStatus::active});
+         auto task =
+             c.projects.getProjects(kCompany, {ProjectSort::lastChangeDateTimeDsc}, {ProjectStatus::active});
          const ProjectCountedListModel list = co_await std::move(task);
          EXPECT_EQ(list.totalCount(), 7);
          EXPECT_EQ(list.projects().size(), 1u);
@@ -138,8 +149,9 @@ std::vector<Operation> operations() {
        R"({"calendarEvents":[{"key":"E1","subject":"Wartung","startDateTime":"2024-03-04T08:00:00Z"}],)"
        R"("count":1,"totalCount":12})",
        [](const PelmorConnection& c) -> QCoro::Task<> {
-         auto task = c.calendarEvents.getCalendarEvents(DateTime::utc(2024, 3, 1, 8, 30), {CalendarEventField::key},
-                                                        "anna", DateTime::utc(2024, 3, 8, 17));
+         auto task =
+             c.calendarEvents.getCalendarEvents(DateTime::utc(2024, 3, 1, 8, 30), {CalendarEventField::key},
+                                                "anna", DateTime::utc(2024, 3, 8, 17));
          const CalendarEventCountedListModel list = co_await std::move(task);
          EXPECT_EQ(list.totalCount(), 12);
          EXPECT_EQ(list.calendarEvents().size(), 1u);
@@ -183,31 +195,6 @@ PostTokenPasswordModel credentials() {
   return PostTokenPasswordModel({.license = "L1", .user = "anna", .pass = "secret"});
 }
 
-template <class Task>
-std::exception_ptr failureOf(Task&& task) {
-  try {
-    foundation::runSync(std::forward<Task>(task));
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-std::optional<IApiException> apiFailureOf(std::exception_ptr failure) {
-  if (!failure) {
-    ADD_FAILURE() << "nothing raised";
-    return std::nullopt;
-  }
-  try {
-    std::rethrow_exception(failure);
-  } catch (const IApiException& e) {
-    return e;
-  } catch (...) {
-    ADD_FAILURE() << "not an IApiException";
-  }
-  return std::nullopt;
-}
-
 class EndToEndTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -225,7 +212,9 @@ class EndToEndTest : public ::testing::Test {
         [this](std::string version) { versions.push_back(std::move(version)); }, [this] { return license; });
   }
 
-  static std::shared_ptr<SorvaneApiClient> client() { return foundation::ServiceLocator::instance().get<SorvaneApiClient>(); }
+  static std::shared_ptr<SorvaneApiClient> client() {
+    return foundation::ServiceLocator::instance().get<SorvaneApiClient>();
+  }
 
   // The company databases live in a temporary directory instead of the user's documents; the company's
   // database holds one document.
@@ -233,17 +222,18 @@ class EndToEndTest : public ::testing::Test {
     locator.unregister<LocalDatabaseAccessor>();
     locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>(
         [path = databases.path().toStdString()]() -> std::optional<std::string> { return path; }));
-    SQLite::Statement insert(LocalDatabaseHandler::getLocalDatabase(kCompany).database(),
-                             "INSERT INTO db_documents (document_number, document_type, last_change_date_time) "
-                             "VALUES ('D-LOCAL', 'A', 1000)");
+    SQLite::Statement insert(
+        LocalDatabaseHandler::getLocalDatabase(kCompany).database(),
+        "INSERT INTO db_documents (document_number, document_type, last_change_date_time) "
+        "VALUES ('D-LOCAL', 'A', 1000)");
     insert.exec();
   }
   // A real connectivity service in place of the mocked one, answering its checks from the source.
   void useConnectivitySource(std::shared_ptr<test_support::FakeConnectivitySource> source) {
     locator.unregister<ConnectivityService>();
     locator.registerSingleton<ConnectivityService>(std::make_shared<ConnectivityService>(
-        [](bool) {}, ConnectivityServiceSettings{.source = std::move(source),
-                                                 .replayInterval = std::chrono::hours(1)}));
+        [](bool) {},
+        ConnectivityServiceSettings{.source = std::move(source), .replayInterval = std::chrono::hours(1)}));
   }
 
   foundation::ServiceLocator& locator = foundation::ServiceLocator::instance();
@@ -306,12 +296,14 @@ TEST_F(DesktopRoadTest, VerifyCredentialsAsksTheHost) {
   EXPECT_EQ(host.requests()[0].method, "POST");
   EXPECT_EQ(host.requests()[0].path(), "/v1/verifyCredentials");
   ASSERT_TRUE(host.requests()[0].body);
-  EXPECT_EQ(*host.requests()[0].body, nlohmann::ordered_json::parse(R"({"license":"L1","user":"anna","pass":"secret"})"));
+  EXPECT_EQ(*host.requests()[0].body,
+            nlohmann::ordered_json::parse(R"({"license":"L1","user":"anna","pass":"secret"})"));
 
   // Wrong credentials: the host's status reaches the caller.
   const std::string denied = R"({"errorMessage":"wrong password","errorCode":"invalid_credentials"})";
   host.route("POST", "/v1/verifyCredentials", HostAnswer::json(401, denied));
-  const auto failure = apiFailureOf(failureOf(connection->authorization.postVerifyCredentials(credentials())));
+  const auto failure = test_support::raised<IApiException>(
+      [&] { foundation::runSync(connection->authorization.postVerifyCredentials(credentials())); });
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->apiException().code(), 401);
   EXPECT_EQ(failure->messageText(), denied);
@@ -322,7 +314,8 @@ TEST_F(DesktopRoadTest, DocumentsComeFromTheHostEvenWithoutNetwork) {
   useTemporaryDatabaseWithOneDocument();
   useConnectivitySource(std::make_shared<test_support::FakeConnectivitySource>(ConnectivityResult::none));
   const std::vector<DocumentSort> sort{DocumentSort::lastChangeDateTimeDsc};
-  const DocumentCountedListModel list = foundation::runSync(connection->documents.getDocuments(kCompany, sort));
+  const DocumentCountedListModel list =
+      foundation::runSync(connection->documents.getDocuments(kCompany, sort));
   ASSERT_EQ(list.documents().size(), 1u);
   EXPECT_EQ(list.documents()[0].documentNumber(), "R-7");
   ASSERT_EQ(host.requests().size(), 1u);
@@ -340,7 +333,7 @@ class HttpRoadTest : public EndToEndTest {
   }
   void SetUp() override {
     std::map<std::string, std::string> answers;
-    for (const Operation& operation : operations()) answers["/v1" + operation.path] = operation.answer;
+    for (const Operation& operation : operations()) answers["/v1" + inUrl(operation.path)] = operation.answer;
     answers["/v1/token"] =
         R"({"accessToken":"A2","tokenType":"bearer","expiresIn":1800,"refreshToken":"R2","status":"device_registered",)"
         R"("scopes":{"list":[{"value":"api:documents:read","authorized":true}]}})";
@@ -404,7 +397,7 @@ TEST_F(HttpRoadTest, OperationsReturnAppModelsAfterOneTokenRefresh) {
       SCOPED_TRACE(operation.name);
       int sent = 0;
       for (const auto& request : server.requests()) {
-        if (request.path() != "/v1" + operation.path) continue;
+        if (request.path() != "/v1" + inUrl(operation.path)) continue;
         ++sent;
         EXPECT_EQ(request.method, operation.method);
         EXPECT_EQ(request.header("Authorization"), "Bearer A2");
@@ -425,9 +418,8 @@ TEST_F(HttpRoadTest, OperationsReturnAppModelsAfterOneTokenRefresh) {
 
 TEST_F(HttpRoadTest, VerifyCredentialsFailsUnsent) {
   build();
-  const auto failure = failureOf(connection->authorization.postVerifyCredentials(credentials()));
-  ASSERT_TRUE(failure);
-  EXPECT_THROW(std::rethrow_exception(failure), UnsupportedOperationError);
+  EXPECT_THROW(foundation::runSync(connection->authorization.postVerifyCredentials(credentials())),
+               UnsupportedOperationError);
   EXPECT_TRUE(server.requests().empty());
 }
 
@@ -442,14 +434,16 @@ TEST_F(HttpRoadTest, WithoutNetworkDocumentsComeFromTheCompanyDatabase) {
   const std::vector<DocumentSort> sort{DocumentSort::lastChangeDateTimeDsc};
 
   source->change(ConnectivityResult::none);
-  const DocumentCountedListModel local = foundation::runSync(connection->documents.getDocuments(kCompany, sort));
+  const DocumentCountedListModel local =
+      foundation::runSync(connection->documents.getDocuments(kCompany, sort));
   ASSERT_EQ(local.documents().size(), 1u);
   EXPECT_EQ(local.documents()[0].documentNumber(), "D-LOCAL");
   EXPECT_EQ(local.totalCount(), 1);
   for (const Operation& operation : operations()) {
     if (operation.name == "getDocuments") continue;
     SCOPED_TRACE(operation.name);
-    const auto failure = apiFailureOf(failureOf(operation.call(*connection)));
+    const auto failure =
+        test_support::raised<IApiException>([&] { foundation::runSync(operation.call(*connection)); });
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->apiException().code(), 1);
     EXPECT_EQ(failure->messageText(), R"({"errorMessage":"","errorCode":"no_internet_error"})");
@@ -464,8 +458,9 @@ TEST_F(HttpRoadTest, WithoutNetworkDocumentsComeFromTheCompanyDatabase) {
     SCOPED_TRACE(operation.name);
     foundation::runSync(operation.call(*connection));
   }
-  EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/v1/licenses/L7/serverInfo", "/v1/token", "/v1/companies",
-                                                        "/v1/companies/" + kCompany + "/documents"}));
+  EXPECT_EQ(requestedPaths(),
+            (std::vector<std::string>{"/v1/licenses/L7/serverInfo", "/v1/token", "/v1/companies",
+                                      "/v1/companies/" + kCompanyInUrl + "/documents"}));
 }
 
 }  // namespace
