@@ -342,7 +342,10 @@ class HttpRoadTest : public EndToEndTest {
     server.setHandler([answers](const test_support::RecordedRequest& request) {
       const auto it = answers.find(request.path());
       if (it == answers.end()) return FakeResponse::json(404, R"({"errorMessage":"Not Found"})");
-      return FakeResponse::json(200, it->second);
+      FakeResponse answer = FakeResponse::json(200, it->second);
+      // The server names the host's product version with the state answer.
+      if (request.path() == "/v1/system/PELMORstate") answer.headers = {{"pelmor-version", "2024.11"}};
+      return answer;
     });
   }
 
@@ -359,11 +362,11 @@ TEST_F(HttpRoadTest, OperationsReturnAppModelsAfterOneTokenRefresh) {
   struct Case {
     std::string license;
     std::vector<std::string> firstPaths;
-    std::vector<std::string> versions;
+    std::vector<std::string> versions;  // what the facade's product-version handler is told
   };
   const Case cases[] = {
-      {"L7", {"/v1/licenses/L7/serverInfo", "/v1/token", "/v1/companies"}, {"2024.10"}},
-      {"", {"/v1/token", "/v1/companies"}, {}},
+      {"L7", {"/v1/licenses/L7/serverInfo", "/v1/token", "/v1/companies"}, {"2024.10", "2024.11"}},
+      {"", {"/v1/token", "/v1/companies"}, {"2024.11"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("licence '" + c.license + "'");
