@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
   settings.windowDelayMs = intOption(parser, windowDelay, settings.windowDelayMs);
   settings.busyMs = intOption(parser, busy, settings.busyMs);
   bool fromEnvironment = false;
-  const int lifetimeFromEnvironment = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_LIFETIME_MS", &fromEnvironment);
+  const int lifetimeFromEnvironment =
+      qEnvironmentVariableIntValue("WD_STAND_IN_HOST_LIFETIME_MS", &fromEnvironment);
   if (fromEnvironment && lifetimeFromEnvironment > 0) settings.lifetimeMs = lifetimeFromEnvironment;
   settings.lifetimeMs = intOption(parser, lifetime, settings.lifetimeMs);
   settings.recordPath = parser.value(recordFile);
