@@ -265,11 +265,12 @@ TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
 
 TEST(AppClose, TheDefaultEndRunsAfterEventsPostedBefore) {
   std::vector<std::string> order;
-  QEventLoop loop;
-  QMetaObject::invokeMethod(&loop, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
-  // In place of the application's loop, a loop of its own: exit() leaves every running loop.
+  QObject context;
+  QMetaObject::invokeMethod(&context, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
   wd_desktop::AppClose::endProgram();
-  const int code = loop.exec();
+  // The application's own loop: it clears the quit flag exit() sets, which a loop of its own would leave
+  // behind for every later dialog's exec() to return at once.
+  const int code = QCoreApplication::exec();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(order, (std::vector<std::string>{"posted"}));
 }
