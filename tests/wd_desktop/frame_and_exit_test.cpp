@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/run_sync.h"
@@ -268,6 +269,10 @@ TEST(AppClose, TheDefaultEndRunsAfterEventsPostedBefore) {
   QObject context;
   QMetaObject::invokeMethod(&context, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
   wd_desktop::AppClose::endProgram();
+  QTimer missedEnd;  // an exit() that came too early leaves the loop running: end it with another code
+  missedEnd.setSingleShot(true);
+  QObject::connect(&missedEnd, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  missedEnd.start(kWaitMs);
   // The application's own loop: it clears the quit flag exit() sets, which a loop of its own would leave
   // behind for every later dialog's exec() to return at once.
   const int code = QCoreApplication::exec();
