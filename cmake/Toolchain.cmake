@@ -19,6 +19,17 @@ function(wd_target_defaults target)
   if(WD_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # With Ninja, AUTOMOC reruns only when a file it read last time changes (its sources, their headers and
+  # the target's CMakeLists.txt), not when a CONFIGURE_DEPENDS glob brings in a new source: a new Q_OBJECT
+  # class then links without its moc code. A header listing the target's sources, rewritten only when the
+  # list changes, is one of the files AUTOMOC reads, so a new source reruns it.
+  get_target_property(_automoc ${target} AUTOMOC)
+  if(_automoc)
+    set(_sources_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_source_list/source_list.h)
+    file(GENERATE OUTPUT ${_sources_list}
+         CONTENT "// $<JOIN:$<TARGET_PROPERTY:${target},SOURCES>,\n// >\n")
+    target_sources(${target} PRIVATE ${_sources_list})
+  endif()
 endfunction()
 
 # Precompiled headers: Qt core pieces, the JSON library and the standard library.

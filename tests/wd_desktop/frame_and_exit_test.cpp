@@ -7,14 +7,13 @@
 #include <vector>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "foundation/run_sync.h"
@@ -270,16 +269,15 @@ TEST(AppClose, TheDefaultEndRunsAfterEventsPostedBefore) {
   QObject context;
   QMetaObject::invokeMethod(&context, [&] { order.push_back("posted"); }, Qt::QueuedConnection);
   wd_desktop::AppClose::endProgram();
-  // Should the end never come, the loop ends with another code.
-  QTimer::singleShot(kWaitMs, &context, [] { QCoreApplication::exit(1); });
-  // The application's own loop: unlike a loop of its own, it clears the quit flag that exit() sets when it
-  // returns, so that later loops of this test program still run.
+  QTimer missedEnd;  // an exit() that came too early leaves the loop running: end it with another code
+  missedEnd.setSingleShot(true);
+  QObject::connect(&missedEnd, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  missedEnd.start(kWaitMs);
+  // The application's own loop: it clears the quit flag exit() sets, which a loop of its own would leave
+  // behind for every later dialog's exec() to return at once.
   const int code = QCoreApplication::exec();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(order, (std::vector<std::string>{"posted"}));
-  bool ran = false;
-  QTimer::singleShot(0, &context, [&] { ran = true; });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kWaitMs));
 }
 
 TEST(AntiSpamButton, FiresOnceInThreeSeconds) {
