@@ -14,6 +14,7 @@
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
+#include "support/signed_in_client.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
 
@@ -30,9 +31,7 @@ class HandlerTest : public testing::Test {
         std::make_shared<pelmor_connection::MockedConnectivityService>(
             nullptr, pelmor_connection::ConnectivityServiceSettings{
                          .source = std::make_shared<test_support::FakeConnectivitySource>()}));
-    // Verified, with a token that stays valid: requests go straight out without a refresh.
-    client->isVerified = true;
-    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
+    test_support::markSignedIn(*client);
   }
   void TearDown() override {
     foundation::ServiceLocator::instance().reset();

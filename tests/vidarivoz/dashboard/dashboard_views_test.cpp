@@ -14,6 +14,7 @@
 
 #include "support/fake_clock.h"
 #include "support/time_zone.h"
+#include "vidarivoz/elided_label.h"
 #include "vidarivoz/circular_progress_indicator.h"
 #include "vidarivoz/dashboard/dashboard_views_fixture.h"
 #include "vidarivoz/dashboard/widgets/address_list_widget.h"
@@ -49,11 +50,27 @@ std::vector<W*> shown(const QWidget* root, const char* name) {
 }
 
 QString labelText(const QWidget* root, const char* name) {
-  const auto labels = shown<QLabel>(root, name);
-  return labels.empty() ? QString() : labels.front()->text();
+  if (const auto labels = shown<QLabel>(root, name); !labels.empty()) return labels.front()->text();
+  const auto elided = shown<ElidedLabel>(root, name);
+  return elided.empty() ? QString() : elided.front()->text();
 }
 
 // --- cells
+
+TEST(DashboardCell, ALongTitleEndsWithAnEllipsisInANarrowCard) {
+  DashboardCell cell(QStringLiteral("Zuletzt bearbeitete Adressen"), nullptr, nullptr,
+                     [] { return new QWidget(); });
+  cell.resize(140, 200);
+  cell.show();
+  QCoreApplication::processEvents();
+  const auto titles = shown<ElidedLabel>(&cell, "dashboardCellTitle");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles.front()->text(), QStringLiteral("Zuletzt bearbeitete Adressen"));
+  EXPECT_TRUE(titles.front()->displayedText().endsWith(QChar(0x2026))) << titles.front()->displayedText().toStdString();
+  cell.resize(900, 200);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titles.front()->displayedText(), QStringLiteral("Zuletzt bearbeitete Adressen"));
+}
 
 TEST(ListDivider, GoesBetweenViewsOnly) {
   for (const int count : {0, 1, 3}) {

@@ -17,6 +17,7 @@
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "support/signed_in_client.h"
 #include "support/fake_clock.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
@@ -94,8 +95,7 @@ class FirmPickHandlersTest : public ::testing::Test {
   // API v1 and a valid token: requests go out without a token refresh.
   void signIn() {
     client->setApiVersion(ApiVersion::v1);
-    client->isVerified = true;
-    client->accessTokenExpiry = client->clock().now().toLocal().addMicroseconds(3'600'000'000LL);
+    test_support::markSignedIn(*client);
   }
 
   FirmPickBloc& make(std::optional<FirmPickState> stored = std::nullopt) {

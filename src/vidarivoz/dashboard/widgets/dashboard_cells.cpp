@@ -11,6 +11,7 @@
 
 #include "vidarivoz/circular_progress_indicator.h"
 #include "vidarivoz/dashboard/widgets/list_divider.h"
+#include "vidarivoz/elided_label.h"
 #include "vidarivoz/logging.h"
 #include "vidarivoz/search/search_data_display.h"
 #include "vidarivoz/theme/theme_manager.h"
@@ -72,7 +73,8 @@ QWidget* DashboardCell::getTitleBar(const QString& title, QWidget* refreshButton
   bar->setObjectName(QStringLiteral("dashboardCellTitleBar"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(title);
+  // A title longer than the card is wide ends with an ellipsis instead of being clipped.
+  auto* label = new ElidedLabel(title);
   label->setObjectName(QStringLiteral("dashboardCellTitle"));
   label->setFont(titleFont());
   row->addWidget(label, 1);
