@@ -3,12 +3,11 @@
 #include <chrono>
 #include <exception>
 
-#include <QDateTime>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include "foundation/clock.h"
+#include "vidarivoz/search/date_formatter.h"
 #include "vidarivoz/theme/readable_text_color.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
@@ -58,11 +57,14 @@ QString TimeAndDate::weekday() const { return _weekday->text(); }
 QString TimeAndDate::date() const { return _date->text(); }
 
 void TimeAndDate::_render() {
-  const QDateTime now = QDateTime::fromMSecsSinceEpoch(_clock->now().millisecondsSinceEpoch(), Qt::LocalTime);
-  const QLocale locale(QString::fromUtf8(vidarivoz::Translator::instance().localeName()));
-  _time->setText(locale.toString(now, QStringLiteral("HH:mm")));
-  _weekday->setText(locale.toString(now, QStringLiteral("dddd")));
-  _date->setText(locale.toString(now, QStringLiteral("d MMMM yyyy")));
+  const foundation::DateTime now = _clock->now().toLocal();
+  const std::string locale = vidarivoz::Translator::instance().localeName();
+  const auto text = [&](const char* format) {
+    return QString::fromStdString(vidarivoz::DateFormatter::getDateForDisplay(now, {.format = format, .locale = locale}));
+  };
+  _time->setText(text("HH:mm"));
+  _weekday->setText(text("EEEE"));
+  _date->setText(text("d MMMM y"));
 }
 
 QCoro::Task<> TimeAndDate::_tick() {
