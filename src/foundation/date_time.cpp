@@ -1,5 +1,6 @@
 #include "foundation/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -66,14 +67,27 @@ int64_t localOffsetAt(int64_t utcSeconds) {
   return tm.tm_gmtoff;
 }
 
-// The UTC instant of a local wall-clock time (as mktime resolves it, gaps and overlaps included).
-int64_t localWallToUtcMicros(int64_t wall) {
+// The UTC instant of a local wall-clock time, and how far a wall-clock time that the zone skipped was moved
+// forward to exist.
+struct LocalInstant {
+  int64_t micros;
+  int64_t skipped;
+};
+
+LocalInstant localWallToUtc(int64_t wall) {
   const int64_t wallSeconds = floorDiv(wall, kMicrosPerSecond);
   const int64_t fraction = wall - wallSeconds * kMicrosPerSecond;
   // Two rounds settle the offset except inside a transition.
-  int64_t guess = wallSeconds - localOffsetAt(wallSeconds);
-  guess = wallSeconds - localOffsetAt(guess);
-  return guess * kMicrosPerSecond + fraction;
+  const int64_t first = localOffsetAt(wallSeconds);
+  const int64_t second = localOffsetAt(wallSeconds - first);
+  const int64_t guess = wallSeconds - second;
+  if (guess + localOffsetAt(guess) == wallSeconds) return {guess * kMicrosPerSecond + fraction, 0};
+  // A gap: the wall-clock time never showed. Read it with the offset before the gap (the smaller one),
+  // which gives the instant as far after the gap's start as the time asked for.
+  const int64_t forward = wallSeconds - std::min(first, second);
+  const int64_t skipped = forward + localOffsetAt(forward) - wallSeconds;
+  if (skipped <= 0) return {guess * kMicrosPerSecond + fraction, 0};
+  return {forward * kMicrosPerSecond + fraction, skipped * kMicrosPerSecond};
 }
 
 std::string fourDigitYear(int64_t year) {
@@ -240,9 +254,9 @@ DateTime DateTime::local(int64_t year, int64_t month, int64_t day, int64_t hour,
   if (!wall || !inRange(*wall + kMicrosPerDay) || !inRange(*wall - kMicrosPerDay)) {
     throw RangeError("Date-time out of range");
   }
-  const int64_t micros = localWallToUtcMicros(*wall);
-  if (!inRange(micros)) throw RangeError("Date-time out of range");
-  return DateTime(micros, false);
+  const LocalInstant instant = localWallToUtc(*wall);
+  if (!inRange(instant.micros)) throw RangeError("Date-time out of range");
+  return DateTime(instant.micros, false, instant.skipped);
 }
 
 DateTime DateTime::now() {
@@ -257,21 +271,24 @@ std::optional<DateTime> DateTime::tryParse(std::string_view text) {
                          fields->fraction);
   if (!wall) return std::nullopt;
   int64_t micros = *wall;
+  int64_t skipped = 0;
   if (fields->hasZone) {
     micros -= fields->offsetMinutes * 60 * kMicrosPerSecond;
   } else {
     if (!inRange(micros + kMicrosPerDay) || !inRange(micros - kMicrosPerDay)) return std::nullopt;
-    micros = localWallToUtcMicros(micros);
+    const LocalInstant instant = localWallToUtc(micros);
+    micros = instant.micros;
+    skipped = instant.skipped;
   }
   if (!inRange(micros)) return std::nullopt;
-  return DateTime(micros, fields->hasZone);
+  return DateTime(micros, fields->hasZone, skipped);
 }
 
 int64_t DateTime::millisecondsSinceEpoch() const { return floorDiv(_micros, 1000); }
 
 DateTime::Fields DateTime::fields() const {
   int64_t wall = _micros;
-  if (!_isUtc) wall += localOffsetAt(floorDiv(_micros, kMicrosPerSecond)) * kMicrosPerSecond;
+  if (!_isUtc) wall += localOffsetAt(floorDiv(_micros, kMicrosPerSecond)) * kMicrosPerSecond - _skipped;
   const int64_t days = floorDiv(wall, kMicrosPerDay);
   const int64_t inDay = wall - days * kMicrosPerDay;
   Fields f{};

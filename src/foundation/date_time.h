@@ -26,6 +26,8 @@ class DateTime {
   // result lies outside the representable range.
   static DateTime utc(int64_t year, int64_t month = 1, int64_t day = 1, int64_t hour = 0, int64_t minute = 0,
                       int64_t second = 0, int64_t millisecond = 0, int64_t microsecond = 0);
+  // A local time that falls into a gap of the zone (clocks jumping forward) is the first instant after the
+  // gap, and its fields keep the time asked for.
   static DateTime local(int64_t year, int64_t month = 1, int64_t day = 1, int64_t hour = 0, int64_t minute = 0,
                         int64_t second = 0, int64_t millisecond = 0, int64_t microsecond = 0);
   static DateTime now();
@@ -38,7 +40,7 @@ class DateTime {
   int64_t millisecondsSinceEpoch() const;
   bool isUtc() const { return _isUtc; }
   DateTime toUtc() const { return DateTime(_micros, true); }
-  DateTime toLocal() const { return DateTime(_micros, false); }
+  DateTime toLocal() const { return _isUtc ? DateTime(_micros, false) : *this; }
 
   // Broken-down fields in this value's own zone (UTC, or the system's local zone).
   int64_t year() const;
@@ -60,7 +62,8 @@ class DateTime {
   // The calendar date in this value's own zone as "yyyy-MM-dd".
   std::string formatDate() const;
 
-  // Same microsecond and same zone flag.
+  // Same microsecond, same zone flag and, for a local value made from a skipped wall-clock time, the same
+  // wall-clock time.
   bool operator==(const DateTime&) const = default;
   // Orders by instant only.
   std::strong_ordering compareTo(const DateTime& other) const { return _micros <=> other._micros; }
@@ -69,7 +72,7 @@ class DateTime {
   bool isAtSameMomentAs(const DateTime& other) const { return _micros == other._micros; }
 
  private:
-  DateTime(int64_t micros, bool isUtc) : _micros(micros), _isUtc(isUtc) {}
+  DateTime(int64_t micros, bool isUtc, int64_t skipped = 0) : _micros(micros), _isUtc(isUtc), _skipped(skipped) {}
 
   struct Fields {
     int64_t year;
@@ -79,6 +82,10 @@ class DateTime {
 
   int64_t _micros = 0;
   bool _isUtc = true;
+  // A local wall-clock time that the zone skipped (a gap where the clocks jump forward, even a whole day)
+  // is held at the first instant after the gap, and this many microseconds are taken off again when the
+  // value is broken into fields, so its calendar date and time stay those asked for. Zero otherwise.
+  int64_t _skipped = 0;
 };
 
 }  // namespace foundation

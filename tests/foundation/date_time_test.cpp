@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <string>
 
@@ -156,6 +157,57 @@ TEST(DateTimeZones, LocalAndUtcViewsOfOneInstant) {
     ScopedTimeZone tz("Europe/Berlin");
     EXPECT_EQ(DateTime::local(2024, 7, 1, 12).toUtc().hour(), 10);
     EXPECT_EQ(DateTime::local(2024, 1, 1, 12).toUtc().hour(), 11);
+  }
+}
+
+TEST(DateTimeZones, SkippedLocalTimesKeepTheirDateAndLieAfterTheGap) {
+  // The first instant after each gap, in UTC.
+  const std::map<std::string, DateTime> gapEnds = {
+      {"America/Sao_Paulo", DateTime::utc(2018, 11, 4, 3)}, {"America/Santiago", DateTime::utc(2018, 8, 12, 4)},
+      {"America/Havana", DateTime::utc(2018, 3, 11, 5)},    {"America/Asuncion", DateTime::utc(2023, 10, 1, 4)},
+      {"Pacific/Apia", DateTime::utc(2011, 12, 30, 10)},
+  };
+  for (const auto& skipped : test_support::kSkippedMidnights) {
+    ScopedTimeZone tz(skipped.zone);
+    const DateTime midnight = DateTime::local(skipped.year, skipped.month, skipped.day);
+    const std::string date = skipped.date;
+    EXPECT_EQ(midnight.formatDate(), date) << skipped.zone;
+    EXPECT_EQ(midnight.toString(), date + " 00:00:00.000") << skipped.zone;
+    EXPECT_EQ(midnight.hour(), 0) << skipped.zone;
+    EXPECT_TRUE(midnight.isAtSameMomentAs(gapEnds.at(skipped.zone))) << skipped.zone;
+    EXPECT_EQ(midnight.toUtc(), gapEnds.at(skipped.zone)) << skipped.zone;
+    EXPECT_EQ(midnight.toLocal(), midnight) << skipped.zone;
+
+    EXPECT_EQ(DateTime::tryParse(date), midnight) << skipped.zone;
+    EXPECT_EQ(DateTime::tryParse(midnight.toIso8601String()), midnight) << skipped.zone;
+    EXPECT_EQ(DateTime::tryParse(date)->formatDate(), date) << skipped.zone;
+    // The days around keep theirs.
+    EXPECT_EQ(DateTime::local(skipped.year, skipped.month, skipped.day - 1).formatDate(),
+              DateTime::utc(skipped.year, skipped.month, skipped.day - 1).formatDate());
+    EXPECT_EQ(DateTime::local(skipped.year, skipped.month, skipped.day + 1).formatDate(),
+              DateTime::utc(skipped.year, skipped.month, skipped.day + 1).formatDate());
+  }
+  {
+    // The whole of 2011-12-30 was skipped in Apia: the 30th and the 31st share their first instant but stay
+    // two dates.
+    ScopedTimeZone tz("Pacific/Apia");
+    const DateTime thirtieth = DateTime::local(2011, 12, 30, 12);
+    const DateTime thirtyFirst = DateTime::local(2011, 12, 31);
+    EXPECT_EQ(thirtieth.formatDate(), "2011-12-30");
+    EXPECT_EQ(thirtieth.hour(), 12);
+    EXPECT_EQ(thirtyFirst.formatDate(), "2011-12-31");
+    EXPECT_TRUE(DateTime::local(2011, 12, 30).isAtSameMomentAs(thirtyFirst));
+    EXPECT_NE(DateTime::local(2011, 12, 30), thirtyFirst);
+    EXPECT_EQ(thirtyFirst.toUtc(), DateTime::utc(2011, 12, 30, 10));
+  }
+  {
+    // Elsewhere a skipped hour keeps its wall-clock time; the instant is the same time after the gap.
+    ScopedTimeZone tz("Europe/Berlin");
+    const DateTime skippedHour = DateTime::local(2026, 3, 29, 2, 30);
+    EXPECT_EQ(skippedHour.toString(), "2026-03-29 02:30:00.000");
+    EXPECT_EQ(skippedHour.toUtc(), DateTime::utc(2026, 3, 29, 1, 30));
+    EXPECT_EQ(skippedHour.addMicroseconds(0).hour(), 3);  // arithmetic is on the instant
+    EXPECT_EQ(DateTime::local(2026, 3, 29, 3, 30).toUtc(), DateTime::utc(2026, 3, 29, 1, 30));
   }
 }
 

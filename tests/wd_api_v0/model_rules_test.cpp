@@ -1,10 +1,11 @@
-// The v0 model rules, through the document models: lenient numbers written as held, dates written as their
-// UTC date, no nulls, lists by content.
+// The v0 model rules, through the document models: lenient numbers written as held, dates written as the
+// calendar date they hold, no nulls, lists by content.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <vector>
 
 #include "foundation/errors.h"
 #include "support/api_testing.h"
@@ -58,25 +59,34 @@ TEST(V0ModelRules, NumbersAreWrittenAsHeldAndNothingAsNull) {
   EXPECT_EQ(writtenJson(document(R"("total":"12.50")")), R"({"total":12.5,"serviceEmployees":[]})");
 }
 
-TEST(V0ModelRules, DatesAreWrittenAsTheirUtcDate) {
+TEST(V0ModelRules, DatesAreWrittenAsTheCalendarDateTheyHold) {
   struct Case {
     const char* zone;
-    const char* written;
+    const char* date;
   };
-  // Local midnight of 2024-01-31 falls on the 30th in UTC east of Greenwich.
-  const Case cases[] = {{"America/New_York", "2024-01-31"},
-                        {"UTC", "2024-01-31"},
-                        {"Europe/Berlin", "2024-01-30"},
-                        {"Asia/Kolkata", "2024-01-30"}};
+  std::vector<Case> cases;
+  for (const char* zone : test_support::kTestTimeZones) cases.push_back({zone, "2026-12-10"});
+  cases.push_back({"Europe/Berlin", "2024-01-31"});
+  for (const auto& skipped : test_support::kSkippedMidnights) cases.push_back({skipped.zone, skipped.date});
   for (const auto& c : cases) {
     test_support::ScopedTimeZone tz(c.zone);
-    const DocumentModel local = document(R"("date":"2024-01-31")");
-    EXPECT_EQ(local.date, DateTime::local(2024, 1, 31)) << c.zone;
-    EXPECT_EQ(local.toJson()["date"], c.written) << c.zone;
+    const std::string date = c.date;
+    const DocumentModel local = document(R"("date":")" + date + R"(","serviceDate":")" + date + R"(")");
+    EXPECT_EQ(local.date, DateTime::tryParse(date)) << c.zone;
+    EXPECT_FALSE(local.date->isUtc());
+    EXPECT_EQ(local.toJson()["date"], date) << c.zone;
+    // Read and written again, the date stays put.
+    const DocumentModel again = readModel<DocumentModel>(writtenJson(local));
+    EXPECT_EQ(again, local) << c.zone;
+    EXPECT_EQ(again.toJson()["date"], date) << c.zone;
+    EXPECT_EQ(again.toJson()["serviceDate"], date) << c.zone;
 
-    const DocumentModel epoch = document(R"("paymentDate":0)");
-    EXPECT_EQ(epoch.paymentDate, DateTime::utc(1970));
-    EXPECT_EQ(epoch.toJson()["paymentDate"], "1970-01-01") << c.zone;
+    // A date that came with an offset, or as epoch milliseconds, is a UTC value and keeps its UTC date.
+    const DocumentModel zoned = document(R"("date":"2024-01-31T23:30:00-02:00","paymentDate":0)");
+    EXPECT_EQ(zoned.date, DateTime::utc(2024, 2, 1, 1, 30));
+    EXPECT_EQ(zoned.toJson()["date"], "2024-02-01") << c.zone;
+    EXPECT_EQ(zoned.paymentDate, DateTime::utc(1970));
+    EXPECT_EQ(zoned.toJson()["paymentDate"], "1970-01-01") << c.zone;
   }
   EXPECT_THROW(document(R"("date":8640000000000001)"), foundation::RangeError);
 }

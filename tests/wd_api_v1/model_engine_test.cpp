@@ -128,6 +128,19 @@ TEST(ModelRules, DatesAndDateTimesInEveryZone) {
   }
 }
 
+TEST(ModelRules, DatesSurviveZonesThatSkippedTheirMidnight) {
+  for (const auto& skipped : test_support::kSkippedMidnights) {
+    test_support::ScopedTimeZone tz(skipped.zone);
+    const std::string date = skipped.date;
+    const Sample first = read(R"({"text":"t","day":")" + date + R"("})");
+    EXPECT_EQ(first.day, DateTime::local(skipped.year, skipped.month, skipped.day)) << skipped.zone;
+    EXPECT_EQ(first.toJson()["day"], date) << skipped.zone;
+    const Sample again = read(foundation::toJsonText(first.toJson()));
+    EXPECT_EQ(again, first) << skipped.zone;
+    EXPECT_EQ(again.toJson()["day"], date) << skipped.zone;
+  }
+}
+
 TEST(ModelRules, WritingLeavesAbsentOptionalsOutAndKeepsDeclarationOrder) {
   EXPECT_EQ(foundation::toJsonText(read(R"({"text":"t"})").toJson()), R"({"text":"t","items":[],"tags":[],"label":"<new>"})");
   const Sample full = read(

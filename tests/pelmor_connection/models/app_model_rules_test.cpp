@@ -248,6 +248,15 @@ TEST(AppRecordDateTimes, KeepTheirZoneAndMicroseconds) {
   }
 }
 
+TEST(AppRecordDateTimes, LocalMidnightsThatTheZoneSkippedKeepTheirDay) {
+  for (const auto& skipped : test_support::kSkippedMidnights) {
+    test_support::ScopedTimeZone tz(skipped.zone);
+    const Sample local({.text = "t", .when = DateTime::local(skipped.year, skipped.month, skipped.day)});
+    EXPECT_EQ(local.toJson()["when"], std::string(skipped.date) + "T00:00:00.000") << skipped.zone;
+    EXPECT_EQ(Sample::fromJson(local.toJson()), local) << skipped.zone;
+  }
+}
+
 TEST(AppRecordEquality, FollowsContentAndAgreesWithHash) {
   const Sample a = full();
   const Sample b = full();
