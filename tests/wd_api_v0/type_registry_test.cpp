@@ -110,27 +110,8 @@ TEST(V0TypeRegistry, KnowsEveryModelName) {
   };
   ASSERT_EQ(models.size(), 95u);
   const auto& registry = wd_api_v0::TypeSwitch::registry();
-#if __has_include("wd_api_v0/model/get_document_form_model.h")
-  const std::set<std::string> notYetBuilt;
-#else
-  // The work-order form and employee-action group is built on its own; without it, exactly its names are
-  // missing.
-  const std::set<std::string> notYetBuilt{"GetDocumentFormModel",
-                                          "GetDocumentFormModelEditableFieldsValues",
-                                          "GetDocumentFormModelImages",
-                                          "GetDocumentFormModelPrintView",
-                                          "GetDocumentFormModelPrintViewField",
-                                          "GetDocumentFormModelPrintViewRow",
-                                          "GetDocumentFormModelPrintViewSection",
-                                          "HandleEmployeeActionModel",
-                                          "PatchDocumentFormModel",
-                                          "PatchDocumentFormModelEditableFieldsValues",
-                                          "PatchDocumentFormModelImages"};
-#endif
-  for (const auto& name : models) {
-    EXPECT_EQ(registry.find(name) != nullptr, !notYetBuilt.contains(name)) << name;
-  }
-  EXPECT_EQ(registry.size(), models.size() - notYetBuilt.size());
+  for (const auto& name : models) EXPECT_NE(registry.find(name), nullptr) << name;
+  EXPECT_EQ(registry.size(), models.size());
   // Names are exact.
   EXPECT_FALSE(registry.find("servicedObjectModel"));
   EXPECT_FALSE(registry.find("SearchModelV1"));

@@ -4,7 +4,12 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "foundation/errors.h"
+#include "foundation/model_engine.h"
 #include "wd_api_v1/deserialize.h"
+#include "wd_api_v1/model/company_model.h"
 
 namespace {
 
@@ -156,6 +161,25 @@ TEST(TypeRegistryTest, KnowsEveryModelAndTopLevelEnum) {
     EXPECT_NE(wd_api_v1::typeRegistry().find(name), nullptr) << name;
   }
   EXPECT_EQ(wd_api_v1::typeRegistry().size(), 142u);
+}
+
+// A name registers once; a doubled registration is refused and the first one stays.
+TEST(TypeRegistryTest, RefusesASecondRegistrationOfAName) {
+  wd_api_v1::TypeRegistry registry;
+  registry.addModel<wd_api_v1::CompanyModel>();
+  EXPECT_THROW(registry.addModel<wd_api_v1::CompanyModel>(), foundation::ArgumentError);
+  EXPECT_THROW(registry.add("CompanyModel", [](const foundation::Json&) { return std::any(1); }),
+               foundation::ArgumentError);
+  ASSERT_EQ(registry.size(), 1u);
+  const auto company = (*registry.find("CompanyModel"))(foundation::Json{{"companyName", "A"}});
+  ASSERT_TRUE(std::any_cast<wd_api_v1::CompanyModel>(&company));
+  EXPECT_EQ(std::any_cast<wd_api_v1::CompanyModel>(company).companyName, std::optional<std::string>("A"));
+
+  // Every model group of the package registers into one registry without a clash.
+  wd_api_v1::TypeRegistry all;
+  EXPECT_NO_THROW(wd_api_v1::registerAllModels(all));
+  EXPECT_EQ(all.size(), 142u);
+  EXPECT_THROW(wd_api_v1::registerCompanyModels(all), foundation::ArgumentError);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/errors.h"
 #include "foundation/json_value.h"
 #include "foundation/model_fields.h"
 #include "foundation/rest/api_exception.h"
@@ -32,7 +33,11 @@ class TypeRegistry {
  public:
   using Decoder = std::function<std::any(const foundation::Json&)>;
 
-  void add(std::string name, Decoder decoder) { _decoders[std::move(name)] = std::move(decoder); }
+  // A name registers once: a second registration is a wrong or doubled registration (ArgumentError).
+  void add(std::string name, Decoder decoder) {
+    auto [it, inserted] = _decoders.try_emplace(std::move(name), std::move(decoder));
+    if (!inserted) throw foundation::ArgumentError("type name registered twice: " + it->first);
+  }
 
   template <foundation::model::Model M>
   void addModel() {

@@ -35,8 +35,8 @@ PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVers
       companies(),
       search(),
       employees(),
-      addresses((buildAndDrop<ItemsDataAccessor>(), AddressesDataAccessor())),
-      documents(),
+      addresses(),
+      documents((buildAndDrop<ItemsDataAccessor>(), DocumentsDataAccessor())),
       projects(),
       calendarEvents(),
       globalSettings(

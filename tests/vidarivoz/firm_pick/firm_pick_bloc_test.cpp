@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/in_memory_state_store.h"
+#include "vidarivoz/firm_pick/firm_pick_test_states.h"
 #include "vidarivoz/recording_crash_reporter.h"
 
 namespace {
@@ -18,19 +19,8 @@ using test_support::InMemoryStateStore;
 using vidarivoz::FirmPickBloc;
 using vidarivoz::FirmPickModel;
 using vidarivoz::FirmPickState;
-
-std::vector<FirmPickModel> firms(std::vector<std::pair<const char*, bool>> entries) {
-  std::vector<FirmPickModel> out;
-  for (const auto& [name, ready] : entries)
-    out.emplace_back(FirmPickModel::Fields{.firmName = name, .firmDataReadyToUse = ready});
-  return out;
-}
-
-FirmPickState stateOf(std::vector<std::pair<const char*, bool>> entries, std::string firm,
-                      bool isProcessing = false) {
-  return FirmPickState(
-      {.firmData = firms(std::move(entries)), .firm = std::move(firm), .isProcessing = isProcessing});
-}
+using vidarivoz_test::firms;
+using vidarivoz_test::stateOf;
 
 class FirmPickBlocTest : public ::testing::Test {
  protected:

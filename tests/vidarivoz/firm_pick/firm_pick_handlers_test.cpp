@@ -25,6 +25,7 @@
 #include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/firm_pick/firm_pick_bloc.h"
 #include "vidarivoz/login/log_in_bloc.h"
+#include "vidarivoz/firm_pick/firm_pick_test_states.h"
 #include "vidarivoz/recording_crash_reporter.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
 
@@ -37,19 +38,8 @@ using test_support::FakeResponse;
 using vidarivoz::FirmPickBloc;
 using vidarivoz::FirmPickModel;
 using vidarivoz::FirmPickState;
-
-std::vector<FirmPickModel> firms(std::vector<std::pair<const char*, bool>> entries) {
-  std::vector<FirmPickModel> out;
-  for (const auto& [name, ready] : entries)
-    out.emplace_back(FirmPickModel::Fields{.firmName = name, .firmDataReadyToUse = ready});
-  return out;
-}
-
-FirmPickState stateOf(std::vector<std::pair<const char*, bool>> entries, std::string firm,
-                      bool isProcessing = false) {
-  return FirmPickState(
-      {.firmData = firms(std::move(entries)), .firm = std::move(firm), .isProcessing = isProcessing});
-}
+using vidarivoz_test::firms;
+using vidarivoz_test::stateOf;
 
 // A v1 company list answer.
 FakeResponse companies(std::vector<std::pair<const char*, bool>> entries) {
@@ -246,7 +236,6 @@ TEST_F(FirmPickHandlersTest, VerifyFirmRetriesSilentlyEverySecondUntilTheFirstAn
 }
 
 TEST_F(FirmPickHandlersTest, VerifyFirmRetriesSilentlyWhileOfflineAndEndsWithTheFirstAnswer) {
-#if __has_include("pelmor_connection/api_client/sorvane_api_client_mixin.h")
   using pelmor_connection::ConnectivityResult;
   using pelmor_connection::ConnectivityService;
   auto source = std::make_shared<test_support::FakeConnectivitySource>(ConnectivityResult::none);
@@ -271,9 +260,6 @@ TEST_F(FirmPickHandlersTest, VerifyFirmRetriesSilentlyWhileOfflineAndEndsWithThe
   EXPECT_EQ(toLogIn,
             std::vector<std::string>{"LogInEvent.verifyFirmFinished(isFirmValid: true, isTokenOK: true)"});
   EXPECT_EQ(holder.state(), stateOf({{"A", true}}, "A"));
-#else
-  GTEST_SKIP() << "offline failures come from the request pipeline";
-#endif
 }
 
 TEST_F(FirmPickHandlersTest, AnyOtherFailureShowsItsDialogOnEachAttemptAndIsRetried) {

@@ -1,17 +1,13 @@
 #pragma once
 // The clients and the fixture of the endpoint tests.
 
-#include <any>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <QCoroTask>
 
-#include "foundation/http_response.h"
-#include "foundation/run_sync.h"
+#include "support/api_endpoint_fixture.h"
 #include "support/fake_http_server.h"
 #include "wd_api_v1/api_client.h"
 #include "wd_api_v1/api_exception.h"
@@ -20,38 +16,8 @@
 
 namespace test_support {
 
-// Reads "Object" as "String", as the connection core's client does.
-class ObjectAsTextClient : public wd_api_v1::ApiClient {
- public:
-  QCoro::Task<std::any> deserializeAsync(std::string text, std::string targetType) const override {
-    if (targetType == "Object") targetType = "String";
-    return ApiClient::deserializeAsync(std::move(text), std::move(targetType));
-  }
-};
-
-// Records what the request step hands to invokeAPI and gives its answer without any network.
-class RecordingClient : public wd_api_v1::ApiClient {
- public:
-  struct Invocation {
-    std::string path, method;
-    std::vector<wd_api_v1::QueryParam> queryParams;
-    std::string body;
-    wd_api_v1::HeaderMap headerParams, formParams;
-    std::optional<std::string> contentType;
-    std::vector<std::string> authNames;
-  };
-  QCoro::Task<foundation::HttpResponse> invokeAPI(
-      std::string path, std::string method, std::vector<wd_api_v1::QueryParam> queryParams,
-      wd_api_v1::RequestBody body, wd_api_v1::HeaderMap headerParams, wd_api_v1::HeaderMap formParams,
-      std::optional<std::string> contentType, std::vector<std::string> authNames) override {
-    invocations.push_back(
-        {path, method, queryParams, serialize(body), headerParams, formParams, contentType, authNames});
-    foundation::HttpResponse copy = answer;  // QCoro 0.8 moves from a non-local lvalue given to co_return
-    co_return copy;
-  }
-  std::vector<Invocation> invocations;
-  foundation::HttpResponse answer{.statusCode = 204};
-};
+using ObjectAsTextClient = ObjectAsTextClientOf<wd_api_v1::ApiClient>;
+using RecordingClient = RecordingClientOf<wd_api_v1::ApiClient>;
 
 // What one operation sends: method, raw path and query below "/v1", compact JSON body ("" for none), and
 // whether it names the "oAuth2" scheme.
@@ -90,34 +56,10 @@ inline void expectSent(const RecordedRequest& sent, const ExpectedRequest& expec
   EXPECT_EQ(sent.headerCount("Authorization"), expected.authenticated ? 1 : 0);
 }
 
-// A fake server on loopback and a client pointed at it with the access token "tok-9".
-class EndpointFixture : public ::testing::Test {
+// The base path is the server's address followed by "/v1"; the access token is "tok-9".
+class EndpointFixture : public EndpointFixtureOf<wd_api_v1::ApiClient> {
  protected:
-  void SetUp() override { useServer(*client); }
-
-  void useServer(wd_api_v1::ApiClient& c) {
-    c.basePath = server.baseUrl() + "/v1";
-    c.getAuthentication<wd_api_v1::OAuth>("oAuth2")->accessToken = "tok-9";
-  }
-
-  template <class T>
-  static T run(QCoro::Task<T> task) {
-    return foundation::runSync(std::move(task));
-  }
-
-  template <class T>
-  static wd_api_v1::ApiException apiFailure(QCoro::Task<T> task) {
-    try {
-      run(std::move(task));
-    } catch (const wd_api_v1::ApiException& e) {
-      return e;
-    }
-    ADD_FAILURE() << "no ApiException";
-    return wd_api_v1::ApiException(0, std::nullopt);
-  }
-
-  FakeHttpServer server;
-  std::shared_ptr<ObjectAsTextClient> client = std::make_shared<ObjectAsTextClient>();
+  EndpointFixture() : EndpointFixtureOf("/v1", "tok-9") {}
 };
 
 }  // namespace test_support
