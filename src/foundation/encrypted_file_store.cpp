@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -19,12 +21,14 @@
 #include <io.h>
 #include <sys/stat.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "foundation/build_settings.h"
 #include "foundation/errors.h"
 #include "foundation/json_value.h"
+#include "foundation/logging.h"
 
 namespace foundation {
 
@@ -169,6 +173,74 @@ void syncDirectory([[maybe_unused]] const std::filesystem::path& directory) {
 #endif
 }
 
+enum class FileRead { missing, read, unreadable };
+
+// Reads the whole file when it is a readable regular file; anything else is never opened for reading in
+// a way that could block (a FIFO), and `cause` says why it was not read.
+FileRead readRegularFile(const std::filesystem::path& path, Bytes& bytes, std::string& cause) {
+#ifdef _WIN32
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return FileRead::missing;
+  if (error) {
+    cause = error.message();
+    return FileRead::unreadable;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    cause = std::filesystem::is_directory(status) ? "it is a directory" : "it is no regular file";
+    return FileRead::unreadable;
+  }
+  const auto size = std::filesystem::file_size(path, error);
+  std::ifstream in(path, std::ios::binary);
+  bytes.resize(error ? 0 : size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (error || !in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+    cause = "it cannot be read";
+    return FileRead::unreadable;
+  }
+  return FileRead::read;
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return FileRead::missing;
+    cause = std::strerror(errno);
+    return FileRead::unreadable;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    cause = S_ISDIR(info.st_mode) ? "it is a directory" : S_ISFIFO(info.st_mode) ? "it is a FIFO" : "it is no regular file";
+    ::close(fd);
+    return FileRead::unreadable;
+  }
+  bytes.clear();
+  unsigned char block[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      cause = std::strerror(errno);
+      ::close(fd);
+      return FileRead::unreadable;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), block, block + n);
+  }
+  ::close(fd);
+  return FileRead::read;
+#endif
+}
+
+// The records of a decrypted file; nothing when they are no JSON object.
+std::optional<Json> parseRecords(const WipedText& plain) {
+  try {
+    Json records = Json::parse(plain.text);
+    if (records.is_object()) return records;
+  } catch (const std::exception&) {
+    // Never the parser's message: it quotes the decrypted text.
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 StateStoreKey StateStoreKey::fromText(std::string_view text) {
@@ -187,39 +259,84 @@ StateStoreKey StateStoreKey::fromBuildSettings() {
   return fromText(buildSettings::stateStoreKey);
 }
 
+StateStoreKey StateStoreKey::random(std::string& text) {
+  static constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  // 62 * 4 = 248: bytes from 248 on are drawn again, so every character is equally likely.
+  static constexpr unsigned char limit = 248;
+  text.assign(length, '0');
+  std::size_t filled = 0;
+  unsigned char pool[64];
+  while (filled < length) {
+    if (RAND_bytes(pool, sizeof pool) != 1) throw Exception("state store: no random key available");
+    for (unsigned char byte : pool) {
+      if (byte >= limit || filled == length) continue;
+      text[filled++] = alphabet[byte % alphabet.size()];
+    }
+  }
+  OPENSSL_cleanse(pool, sizeof pool);
+  return fromText(text);
+}
+
 StateStoreKey::~StateStoreKey() { OPENSSL_cleanse(_bytes.data(), _bytes.size()); }
 
-EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey key)
-    : _file(std::move(file)), _key(std::move(key)), _records(std::make_unique<Json>(Json::object())) {
-  std::error_code error;
-  if (!std::filesystem::exists(_file, error)) {
-    if (error) throw Exception("state store: cannot open " + _file.string() + ": " + error.message());
-    return;
-  }
-  const auto size = std::filesystem::file_size(_file, error);
-  std::ifstream in(_file, std::ios::binary);
-  Bytes bytes(error ? 0 : size);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (error || !in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
-    throw Exception("state store: cannot read " + _file.string());
+EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey key,
+                                       EncryptedFileStoreOptions options)
+    : _file(std::move(file)),
+      _key(std::move(key)),
+      _writeDelay(options.writeDelay),
+      _records(std::make_unique<Json>(Json::object())) {
+  Bytes bytes;
+  std::string cause;
+  switch (readRegularFile(_file, bytes, cause)) {
+    case FileRead::missing: return;
+    case FileRead::unreadable:
+      qCWarning(lcFoundation).noquote() << "state store:" << qtext(_file.string()) << "cannot be read ("
+                                        << qtext(cause) << "); starting from the initial states";
+      return;
+    case FileRead::read: break;
   }
 
   std::optional<WipedText> plain = decrypt(bytes, _key);
+  if (!plain && options.formerKey) {
+    plain = decrypt(bytes, *options.formerKey);
+    if (plain) {
+      // Read once with the former key; the first write puts every record under the store's key.
+      qCInfo(lcFoundation) << "state store: the records move to the new key";
+      if (std::optional<Json> records = parseRecords(*plain)) {
+        *_records = std::move(*records);
+        _pending = true;
+        try {
+          _schedule();
+        } catch (const std::exception& error) {
+          qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
+        }
+        return;
+      }
+    }
+  }
   if (!plain) {
     _unreadable = "state store: the file cannot be decrypted";
+    _keepFile = options.keepUndecryptableFile;
+    if (_keepFile) {
+      qCWarning(lcFoundation) << "state store: the file does not open with the fallback key; it is kept and "
+                                 "this run's state stays in memory";
+    }
     return;
   }
-  try {
-    Json records = Json::parse(plain->text);
-    if (!records.is_object()) throw std::runtime_error("no object");
-    *_records = std::move(records);
-  } catch (const std::exception&) {
-    // Never the parser's message: it quotes the decrypted text.
+  if (std::optional<Json> records = parseRecords(*plain)) {
+    *_records = std::move(*records);
+  } else {
     _unreadable = "state store: the decrypted records are no JSON object";
   }
 }
 
-EncryptedFileStore::~EncryptedFileStore() = default;
+EncryptedFileStore::~EncryptedFileStore() {
+  try {
+    flush();
+  } catch (const std::exception& error) {
+    qCWarning(lcFoundation).noquote() << "state store: the last changes are lost:" << error.what();
+  }
+}
 
 std::filesystem::path EncryptedFileStore::temporaryFile() const {
   std::filesystem::path temporary = _file;
@@ -237,7 +354,46 @@ std::optional<Json> EncryptedFileStore::read(std::string_view key) {
 void EncryptedFileStore::write(std::string_view key, const Json& record) {
   (*_records)[std::string(key)] = record;
   _writtenSinceOpen.emplace(key);
+  _pending = true;
+  _schedule();
+}
 
+void EncryptedFileStore::_schedule() {
+  if (!_pending) return;
+  if (!_writeDelay || QCoreApplication::instance() == nullptr) {
+    flush();
+    return;
+  }
+  // One write per delay: the first change starts it, later ones join it.
+  if (_scheduled) return;
+  _scheduled = true;
+  QTimer::singleShot(*_writeDelay, QCoreApplication::instance(), [this, life = std::weak_ptr<int>(_life)] {
+    if (life.expired()) return;
+    _scheduled = false;
+    try {
+      flush();
+      _failureLogged = false;
+    } catch (const std::exception& error) {
+      if (!_failureLogged) {
+        qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
+      }
+      _failureLogged = true;
+    }
+  });
+}
+
+void EncryptedFileStore::flush() {
+  if (!_pending || _keepFile) return;
+  _pending = false;
+  try {
+    _writeFile();
+  } catch (...) {
+    _pending = true;  // the next change or flush tries again
+    throw;
+  }
+}
+
+void EncryptedFileStore::_writeFile() {
   const WipedText plain{toJsonText(*_records)};
   const Bytes bytes = encrypt(plain.text, _key);
   std::error_code error;
@@ -247,7 +403,12 @@ void EncryptedFileStore::write(std::string_view key, const Json& record) {
   const std::filesystem::path temporary = temporaryFile();
   writeDurably(temporary, bytes);
   std::filesystem::rename(temporary, _file, error);
-  if (error) throw Exception("state store: cannot replace " + _file.string() + ": " + error.message());
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw Exception("state store: cannot replace " + _file.string() + ": " + error.message());
+  }
+  ++_fileReplacements;
   syncDirectory(_file.parent_path());
 }
 

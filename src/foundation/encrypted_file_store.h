@@ -4,8 +4,14 @@
 // File layout: "WDSTATE1", a 12-byte nonce (fresh for every write), the encrypted JSON object of all
 // records (key -> record), the 16-byte tag. A write goes to a temporary file beside the store, which is
 // flushed to disk and then renamed over the store, so the file always holds the old or the new records.
+//
+// With a write delay, the changes made within the delay (zero: within one turn of the event loop) reach
+// the file in one such write; flush() writes what is pending at once, and the program calls it before it
+// ends. Without one, every change is written at once.
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +35,9 @@ class StateStoreKey {
   static StateStoreKey fromText(std::string_view text);
   // The environment variable when it is set, else the build setting.
   static StateStoreKey fromBuildSettings();
+  // A new key of 32 letters and digits from a cryptographic random source; its text is written to
+  // `text`, which the caller keeps in the key store and wipes.
+  static StateStoreKey random(std::string& text);
 
   StateStoreKey(const StateStoreKey& other) = default;
   StateStoreKey& operator=(const StateStoreKey& other) = default;
@@ -41,30 +50,60 @@ class StateStoreKey {
   std::array<unsigned char, length> _bytes{};
 };
 
+struct EncryptedFileStoreOptions {
+  // Changes are gathered this long (zero: until the event loop's next turn) and then written in one go;
+  // absent: every change is written at once. A delay needs a running Qt event loop.
+  std::optional<std::chrono::milliseconds> writeDelay;
+  // A key the file may still be encrypted with: such a file is read with it and rewritten under the
+  // store's key.
+  std::optional<StateStoreKey> formerKey;
+  // A file that does not decrypt is kept: this run's records stay in memory.
+  bool keepUndecryptableFile = false;
+};
+
 class EncryptedFileStore : public StateStore {
  public:
-  // Opens the store file, which need not exist yet. Throws Exception when an existing file cannot be
-  // read. A file that cannot be decrypted or parsed opens too: reading a key then fails until that key
-  // is written again, and the next write replaces the file.
-  EncryptedFileStore(std::filesystem::path file, StateStoreKey key);
+  // Opens the store file, which need not exist yet, and never blocks on it. Anything that is not a
+  // readable regular file (a directory, a FIFO, no read permission) opens as an empty store; the cause is
+  // logged once, and the next write replaces the file if it can (else the records stay in memory). A file
+  // that cannot be decrypted or parsed opens too: reading a key then fails until that key is written
+  // again, and the next write replaces the file.
+  EncryptedFileStore(std::filesystem::path file, StateStoreKey key, EncryptedFileStoreOptions options = {});
+  // Writes what is pending (failures are logged).
   ~EncryptedFileStore() override;
   EncryptedFileStore(const EncryptedFileStore&) = delete;
   EncryptedFileStore& operator=(const EncryptedFileStore&) = delete;
 
   std::optional<Json> read(std::string_view key) override;
-  // Throws Exception when the file cannot be written; the record is still kept for this run.
+  // Without a write delay: throws Exception when the file cannot be written; the record is still kept for
+  // this run. With one, the write happens later and a failure is logged once (until a write succeeds).
   void write(std::string_view key, const Json& record) override;
+  // Writes the pending changes now, in one write. Throws Exception when the file cannot be written.
+  void flush();
+  bool hasPendingChanges() const { return _pending; }
 
   const std::filesystem::path& file() const { return _file; }
   // The temporary file a write goes through.
   std::filesystem::path temporaryFile() const;
+  // How often this store has replaced its file.
+  std::size_t fileReplacements() const { return _fileReplacements; }
 
  private:
+  void _schedule();
+  void _writeFile();
+
   std::filesystem::path _file;
   StateStoreKey _key;
+  std::optional<std::chrono::milliseconds> _writeDelay;
   std::unique_ptr<Json> _records;          // JSON object: key -> record
   std::optional<std::string> _unreadable;  // why the file's records could not be read
   std::set<std::string, std::less<>> _writtenSinceOpen;
+  bool _keepFile = false;  // never replace the file in this run
+  bool _pending = false;
+  bool _scheduled = false;
+  bool _failureLogged = false;
+  std::size_t _fileReplacements = 0;
+  std::shared_ptr<int> _life = std::make_shared<int>(0);  // scheduled writes end with the store
 };
 
 }  // namespace foundation

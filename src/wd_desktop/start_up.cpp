@@ -1,15 +1,29 @@
 #include "wd_desktop/start_up.h"
 
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 #include "foundation/encrypted_file_store.h"
 #include "foundation/errors.h"
 #include "foundation/service_locator.h"
+#include "foundation/state_store_key_lookup.h"
+#include "pelmor_connection/api_client/api_info_helper.h"
+#include "wd_desktop/application/os_key_store.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/translations/translator.h"
 #include "wd_desktop/application/app_window.h"
@@ -23,8 +37,73 @@ namespace {
 
 std::filesystem::path applicationSupportDirectory() {
   const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (location.isEmpty()) throw foundation::StateError("the platform names no application-support directory");
+  if (location.isEmpty()) {
+    throw StartupError("Startup_failed_state_store_directory", "the platform names no application-support directory");
+  }
   return std::filesystem::path(location.toStdString());
+}
+
+#ifndef _WIN32
+// SIGTERM and SIGINT end the event loop like a closed window, so the pending state is written. The signal
+// handler only writes a byte to a socket that the event loop watches.
+class TerminationSignals {
+ public:
+  TerminationSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _sockets) != 0) return;
+    ::fcntl(_sockets[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(_sockets[1], F_SETFL, O_NONBLOCK);
+    writeEnd() = _sockets[0];
+    _notifier = std::make_unique<QSocketNotifier>(_sockets[1], QSocketNotifier::Read);
+    QObject::connect(_notifier.get(), &QSocketNotifier::activated, [this] {
+      char byte = 0;
+      while (::read(_sockets[1], &byte, 1) > 0) {
+      }
+      QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = &TerminationSignals::onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, &_previousTerm);
+    ::sigaction(SIGINT, &action, &_previousInt);
+  }
+
+  ~TerminationSignals() {
+    if (!_notifier) return;
+    ::sigaction(SIGTERM, &_previousTerm, nullptr);
+    ::sigaction(SIGINT, &_previousInt, nullptr);
+    writeEnd() = -1;
+    _notifier.reset();
+    ::close(_sockets[0]);
+    ::close(_sockets[1]);
+  }
+
+  TerminationSignals(const TerminationSignals&) = delete;
+  TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+ private:
+  static volatile std::sig_atomic_t& writeEnd() {
+    static volatile std::sig_atomic_t fd = -1;
+    return fd;
+  }
+  static void onSignal(int) {
+    const int fd = writeEnd();
+    if (fd < 0) return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+  }
+
+  int _sockets[2] = {-1, -1};
+  std::unique_ptr<QSocketNotifier> _notifier;
+  struct sigaction _previousTerm {};
+  struct sigaction _previousInt {};
+};
+#endif
+
+bool canShowMessageBox() {
+  const QString platform = QGuiApplication::platformName();
+  return !pelmor_connection::ApiInfoHelper::isTest() && platform != QLatin1String("offscreen") &&
+         platform != QLatin1String("minimal");
 }
 
 // The window is ready once it has its native window; then it gets its size limits and title and is shown.
@@ -38,14 +117,27 @@ void whenWindowReady(AppWindow& window) {
 
 }  // namespace
 
+StartupError::StartupError(std::string reasonKey, std::string detail)
+    : foundation::Exception("start-up failed: " + detail), _reasonKey(std::move(reasonKey)), _detail(std::move(detail)) {}
+
+std::shared_ptr<foundation::KeyStore> defaultKeyStore() {
+  if (pelmor_connection::ApiInfoHelper::isTest()) return nullptr;
+  if (std::getenv(std::string(foundation::StateStoreKey::environmentVariable).c_str()) != nullptr) return nullptr;
+  return std::make_shared<OsKeyStore>(keyStoreService);
+}
+
 std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
-    std::optional<std::filesystem::path> directory) {
+    std::optional<std::filesystem::path> directory, const foundation::StateStoreKeyChoice& key,
+    std::optional<std::chrono::milliseconds> writeDelay) {
   const std::filesystem::path folder = directory ? *directory : applicationSupportDirectory();
   if (!QDir().mkpath(QString::fromStdString(folder.string()))) {
-    throw foundation::StateError("cannot make the state store's directory " + folder.string());
+    throw StartupError("Startup_failed_state_store_directory", folder.string());
   }
-  return std::make_shared<foundation::EncryptedFileStore>(folder / stateStoreFileName,
-                                                          foundation::StateStoreKey::fromBuildSettings());
+  return std::make_shared<foundation::EncryptedFileStore>(
+      folder / stateStoreFileName, key.key,
+      foundation::EncryptedFileStoreOptions{.writeDelay = writeDelay,
+                                            .formerKey = key.formerKey,
+                                            .keepUndecryptableFile = key.keepUndecryptableFile});
 }
 
 QLocale getLocale() { return QLocale(QString::fromLatin1(vidarivoz::Translator::defaultLocale.data())); }
@@ -54,6 +146,9 @@ StartedApplication startApplication(StartupOptions options) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     throw foundation::StateError("the start-up needs a QApplication");
   }
+  // The key store answers while the window is built.
+  foundation::StateStoreKeyLookup keyLookup(options.keyStore ? *options.keyStore : defaultKeyStore(),
+                                            keyStoreEntry);
   vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
 
   auto window = std::make_unique<AppWindow>();
@@ -61,15 +156,55 @@ StartedApplication startApplication(StartupOptions options) {
   // Dialogs and menus reach the window through the navigator key.
   vidarivoz::globalNavigatorKey().mount(window.get());
 
-  configureDependencies(initHydratedStorage(std::move(options.storageDirectory)),
-                        std::move(options.dependencies));
+  foundation::StateStoreKeyChoice key = [&] {
+    try {
+      return keyLookup.result(options.keyStoreWait);
+    } catch (const foundation::ArgumentError& error) {
+      throw StartupError("Startup_failed_state_store_key", error.what());
+    }
+  }();
+  std::shared_ptr<foundation::EncryptedFileStore> store =
+      initHydratedStorage(std::move(options.storageDirectory), key, options.stateWriteDelay);
+  configureDependencies(store, std::move(options.dependencies));
   installHomePagePlugins();
 
   QLocale::setDefault(getLocale());
   auto* app = new MyApp();
   window->setContent(app);
   whenWindowReady(*window);
-  return {.window = std::move(window), .app = app};
+  return {.window = std::move(window), .app = app, .store = std::move(store)};
+}
+
+int runEventLoop(const StartedApplication& started) {
+  int code = 0;
+  {
+#ifndef _WIN32
+    const TerminationSignals terminationSignals;
+#endif
+    code = QApplication::exec();
+  }
+  if (started.store) {
+    try {
+      started.store->flush();
+    } catch (const std::exception& error) {
+      qCWarning(lcWdDesktop) << "the last state changes are lost:" << error.what();
+    }
+  }
+  return code;
+}
+
+std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
+  QString reason;
+  if (const auto* startup = dynamic_cast<const StartupError*>(&error)) {
+    reason = vidarivoz::qTranslated(startup->reasonKey(), {startup->detail()});
+  } else {
+    reason = vidarivoz::qTranslated("Startup_failed_reason", {error.what()});
+  }
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, vidarivoz::qTranslated("Startup_failed_title"),
+                                           vidarivoz::qTranslated("Startup_failed_text"), QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("startupFailureBox"));
+  box->setInformativeText(reason);
+  return box;
 }
 
 int runApplication(int argc, char** argv) {
@@ -78,9 +213,18 @@ int runApplication(int argc, char** argv) {
   int code = 1;
   try {
     StartedApplication started = startApplication();
-    code = QApplication::exec();
+    code = runEventLoop(started);
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();
+    if (canShowMessageBox()) {
+      try {
+        vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
+        startupFailureBox(error)->exec();
+      } catch (const std::exception& boxError) {
+        qCCritical(lcWdDesktop) << "the start-up failure cannot be shown:" << boxError.what();
+      }
+    }
+    code = 1;
   }
   // Registered objects may hold Qt objects; they go while the application object exists.
   foundation::ServiceLocator::instance().reset();

@@ -2,17 +2,25 @@
 // The program's start-up: translations, the window with its close handler, the encrypted state store,
 // the service locator, the German locale, the root view, and the window's size, title and first showing.
 
+#include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QLocale>
 
+#include "foundation/errors.h"
 #include "wd_desktop/injectable.h"
+
+class QMessageBox;
 
 namespace foundation {
 class EncryptedFileStore;
-}
+class KeyStore;
+struct StateStoreKeyChoice;
+}  // namespace foundation
 
 namespace wd_desktop {
 
@@ -21,12 +29,34 @@ class MyApp;
 
 // The store's file in its directory.
 inline constexpr const char* stateStoreFileName = "state_store.wdstate";
+// The state store's key lives in the OS key store under the program's name and this entry.
+inline constexpr const char* keyStoreService = "wd_desktop";
+inline constexpr const char* keyStoreEntry = "state_store_key";
+// State changes within this window reach the store's file in one write.
+inline constexpr std::chrono::milliseconds stateWriteDelay{50};
+
+// A failure that ends the start-up, with the localisation key of its German reason ("{}" takes the
+// detail).
+class StartupError : public foundation::Exception {
+ public:
+  StartupError(std::string reasonKey, std::string detail);
+  const std::string& reasonKey() const { return _reasonKey; }
+  const std::string& detail() const { return _detail; }
+
+ private:
+  std::string _reasonKey;
+  std::string _detail;
+};
+
+// The OS key store the program asks for the state store's key; none under the test runner
+// (WD_TEST_RUNNER) or when WD_STATE_STORE_KEY is set, which then gives the key.
+std::shared_ptr<foundation::KeyStore> defaultKeyStore();
 
 // Opens the encrypted state store in the directory (the application-support directory when none is
-// given), made if missing; the key comes from the build setting or its environment variable. Throws when
-// the directory cannot be made or the key is unusable.
+// given), made if missing, with the chosen key. Throws StartupError when the directory cannot be made.
 std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
-    std::optional<std::filesystem::path> directory = std::nullopt);
+    std::optional<std::filesystem::path> directory, const foundation::StateStoreKeyChoice& key,
+    std::optional<std::chrono::milliseconds> writeDelay = stateWriteDelay);
 
 // The program's locale: German.
 QLocale getLocale();
@@ -34,19 +64,34 @@ QLocale getLocale();
 struct StartupOptions {
   // Where the state store lives; the application-support directory when absent.
   std::optional<std::filesystem::path> storageDirectory;
+  // The key store asked for the state store's key: defaultKeyStore() when absent; null asks none.
+  std::optional<std::shared_ptr<foundation::KeyStore>> keyStore;
+  // How long the start waits for the key store at most.
+  std::chrono::milliseconds keyStoreWait{2000};
+  // See stateWriteDelay; absent: every state change is written at once.
+  std::optional<std::chrono::milliseconds> stateWriteDelay = wd_desktop::stateWriteDelay;
   DependencyOptions dependencies;
 };
 
 struct StartedApplication {
   std::unique_ptr<AppWindow> window;
   MyApp* app = nullptr;  // owned by the window
+  std::shared_ptr<foundation::EncryptedFileStore> store;
 };
 
 // Runs the start-up in the process's QApplication; the window is shown when it returns. A failure stops the
 // start-up and passes on (foundation::StateError without a QApplication).
 StartedApplication startApplication(StartupOptions options = {});
 
-// The program: the start-up, then the event loop until the window closes or the watchdog ends it.
+// Runs the event loop until the program ends (the window closes, the watchdog ends it, SIGTERM or SIGINT
+// arrives), then writes the state changes still pending. Returns the event loop's exit code.
+int runEventLoop(const StartedApplication& started);
+
+// The message box that tells why the start failed (German), before the program exits.
+std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
+
+// The program: the start-up, then the event loop until the window closes or the watchdog ends it. A failed
+// start is logged and, where a window can be seen, shown in a message box; the exit code is then 1.
 int runApplication(int argc, char** argv);
 
 }  // namespace wd_desktop

@@ -7,13 +7,21 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTest>
 #include <nlohmann/json.hpp>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "foundation/errors.h"
 #include "support/scoped_environment.h"
@@ -39,10 +47,41 @@ void putBytes(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+// Counts the warnings of the foundation's logging category while it lives.
+class FoundationWarnings {
+ public:
+  FoundationWarnings() {
+    active() = this;
+    _previous = qInstallMessageHandler(&FoundationWarnings::handle);
+  }
+  ~FoundationWarnings() {
+    qInstallMessageHandler(_previous);
+    active() = nullptr;
+  }
+  std::vector<std::string> messages;
+
+ private:
+  static FoundationWarnings*& active() {
+    static FoundationWarnings* current = nullptr;
+    return current;
+  }
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (active() != nullptr && type == QtWarningMsg && context.category == std::string_view("wd.foundation")) {
+      active()->messages.push_back(message.toStdString());
+    }
+  }
+  QtMessageHandler _previous = nullptr;
+};
+
 class EncryptedFileStoreTest : public ::testing::Test {
  protected:
   EncryptedFileStore open(const char* key = keyText) {
     return EncryptedFileStore(file, StateStoreKey::fromText(key));
+  }
+  std::unique_ptr<EncryptedFileStore> openDelayed(std::chrono::milliseconds delay,
+                                                  foundation::EncryptedFileStoreOptions options = {}) {
+    options.writeDelay = delay;
+    return std::make_unique<EncryptedFileStore>(file, StateStoreKey::fromText(keyText), std::move(options));
   }
 
   QTemporaryDir dir;
@@ -129,6 +168,157 @@ TEST_F(EncryptedFileStoreTest, AFailedWriteThrowsAndKeepsTheRecordForThisRun) {
   auto store = open();
   EXPECT_THROW(store.write("A", Json{{"v", 1}}), foundation::Exception);
   EXPECT_EQ(store.read("A"), (Json{{"v", 1}}));
+}
+
+// Changes within the delay reach the file in one write; flush() and the end of the store write what is
+// pending at once.
+TEST_F(EncryptedFileStoreTest, ChangesWithinTheDelayAreWrittenOnce) {
+  auto store = openDelayed(std::chrono::milliseconds(0));
+  store->write("A", Json{{"v", 1}});
+  store->write("B", Json{{"v", 2}});
+  store->write("A", Json{{"v", 3}});
+  EXPECT_EQ(store->fileReplacements(), 0u);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(store->read("A"), (Json{{"v", 3}})) << "reads see the pending records";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return store->fileReplacements() > 0; }, 10000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(store->fileReplacements(), 1u);
+  EXPECT_EQ(open().read("A"), (Json{{"v", 3}}));
+  EXPECT_EQ(open().read("B"), (Json{{"v", 2}}));
+
+  auto slow = openDelayed(std::chrono::hours(1));
+  slow->write("C", Json{{"v", 4}});
+  slow->write("D", Json{{"v", 5}});
+  EXPECT_TRUE(slow->hasPendingChanges());
+  slow->flush();
+  EXPECT_EQ(slow->fileReplacements(), 1u);
+  EXPECT_FALSE(slow->hasPendingChanges());
+  slow->flush();
+  EXPECT_EQ(slow->fileReplacements(), 1u) << "nothing pending, nothing written";
+  EXPECT_EQ(open().read("D"), (Json{{"v", 5}}));
+  slow->write("D", Json{{"v", 6}});
+  slow.reset();
+  EXPECT_EQ(open().read("D"), (Json{{"v", 6}})) << "the end of the store writes what is pending";
+}
+
+// Anything that is not a readable regular file is an empty store: the start goes on from the initial
+// states, the cause is logged once, and the store never blocks on the file.
+TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    bool replaceable;  // the next write can put a regular file in its place
+  };
+  std::vector<Case> cases = {
+      {"directory", [&] { fs::create_directories(file / "inner"); }, false},
+#ifndef _WIN32
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
+      {"no read permission",
+       [&] {
+         putBytes(file, "WDSTATE1 whatever");
+         fs::permissions(file, fs::perms::none);
+       },
+       true},
+      // A regular file whose reading fails, also for root: /proc/self/mem reads nothing at offset 0.
+      {"read error", [&] { fs::create_symlink("/proc/self/mem", file); }, true},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+#ifndef _WIN32
+    if (std::string_view(c.name) == "no read permission" && ::geteuid() == 0) {
+      // Root reads files without read permission; the read error case stands in for it.
+      continue;
+    }
+#endif
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    c.make();
+    FoundationWarnings warnings;
+    auto store = openDelayed(std::chrono::hours(1));
+    EXPECT_EQ(warnings.messages.size(), 1u);
+    EXPECT_NO_THROW(EXPECT_EQ(store->read("A"), std::nullopt));
+    store->write("A", Json{{"v", 1}});
+    store->write("B", Json{{"v", 2}});
+    if (c.replaceable) {
+      store->flush();
+      EXPECT_TRUE(fs::is_regular_file(file));
+      EXPECT_EQ(open().read("B"), (Json{{"v", 2}}));
+    } else {
+      EXPECT_THROW(store->flush(), foundation::Exception);
+      EXPECT_TRUE(fs::is_directory(file));
+      EXPECT_FALSE(fs::exists(store->temporaryFile()));
+      EXPECT_EQ(store->read("B"), (Json{{"v", 2}})) << "the records stay in memory";
+      EXPECT_TRUE(store->hasPendingChanges());
+    }
+  }
+}
+
+// A write delay logs a failed write once, keeps the records and tries again with the next change.
+TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
+  fs::create_directories(file);
+  FoundationWarnings warnings;
+  auto store = openDelayed(std::chrono::milliseconds(0));
+  const std::size_t atOpen = warnings.messages.size();
+  for (int round = 0; round < 3; ++round) {
+    store->write("A", Json{{"v", round}});
+    QTest::qWait(20);
+  }
+  EXPECT_EQ(warnings.messages.size(), atOpen + 1);
+  EXPECT_EQ(store->read("A"), (Json{{"v", 2}}));
+  fs::remove_all(file);
+  store->write("A", Json{{"v", 3}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return store->fileReplacements() == 1; }, 10000));
+  EXPECT_EQ(open().read("A"), (Json{{"v", 3}}));
+}
+
+// A store still under the former key is read with it and rewritten under the new key; nothing is lost.
+TEST_F(EncryptedFileStoreTest, AStoreUnderTheFormerKeyMovesToTheNewKey) {
+  {
+    auto old = open(otherKeyText);
+    old.write("LogInBloc", Json{{"user", "MEIER"}, {"refreshToken", secret}});
+    old.write("VersionCubit", Json{{"value", "2023.10"}});
+  }
+  {
+    auto store = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
+    EXPECT_EQ(store->read("LogInBloc"), (Json{{"user", "MEIER"}, {"refreshToken", secret}}));
+    EXPECT_TRUE(store->hasPendingChanges()) << "the move is a pending write";
+  }
+  auto moved = open();
+  EXPECT_EQ(moved.read("LogInBloc"), (Json{{"user", "MEIER"}, {"refreshToken", secret}}));
+  EXPECT_EQ(moved.read("VersionCubit"), (Json{{"value", "2023.10"}}));
+  EXPECT_THROW(open(otherKeyText).read("LogInBloc"), foundation::Exception) << "the former key opens nothing";
+
+  // A store under the new key opens with it; the former key is not needed.
+  auto again = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
+  EXPECT_FALSE(again->hasPendingChanges());
+  EXPECT_EQ(again->read("VersionCubit"), (Json{{"value", "2023.10"}}));
+}
+
+TEST_F(EncryptedFileStoreTest, AnUndecryptableFileCanBeKeptWhileTheStateStaysInMemory) {
+  open(otherKeyText).write("A", Json{{"v", 1}});
+  const std::string before = fileBytes(file);
+  {
+    auto store = openDelayed(std::chrono::hours(1), {.keepUndecryptableFile = true});
+    EXPECT_THROW(store->read("A"), foundation::Exception);
+    store->write("A", Json{{"v", 2}});
+    store->flush();
+    EXPECT_EQ(store->read("A"), (Json{{"v", 2}}));
+    EXPECT_EQ(store->fileReplacements(), 0u);
+  }
+  EXPECT_EQ(fileBytes(file), before);
+  EXPECT_EQ(open(otherKeyText).read("A"), (Json{{"v", 1}}));
+}
+
+TEST(StateStoreKey, ARandomKeyIsThirtyTwoLettersOrDigitsAndNewEachTime) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i) {
+    std::string text;
+    StateStoreKey::random(text);
+    EXPECT_NO_THROW(StateStoreKey::fromText(text));
+    seen.insert(text);
+  }
+  EXPECT_EQ(seen.size(), 20u);
 }
 
 TEST(StateStoreKey, IsThirtyTwoLettersOrDigitsAndNeverShown) {

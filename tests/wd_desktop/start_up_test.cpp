@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +15,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "foundation/encrypted_file_store.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "support/demo_environment.h"
+#include "support/fake_key_store.h"
 #include "support/in_memory_state_store.h"
+#include "support/scoped_environment.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/dashboard/dashboard_bloc.h"
 #include "vidarivoz/dashboard/dashboard_blocs/dashboard_project_widget_bloc.h"
@@ -76,12 +86,18 @@ class StartUpTest : public testing::Test {
     return {.appClose = {.interval = 20ms, .endProgram = [this] { ++programEnds; }}};
   }
 
-  void startProgram() {
-    started = wd_desktop::startApplication(
-        {.storageDirectory = storageDirectory(), .dependencies = dependencyOptions()});
+  void startProgram(std::optional<std::chrono::milliseconds> writeDelay = wd_desktop::stateWriteDelay,
+                    std::optional<std::shared_ptr<foundation::KeyStore>> keyStore = std::nullopt) {
+    started = wd_desktop::startApplication({.storageDirectory = storageDirectory(),
+                                            .keyStore = std::move(keyStore),
+                                            .stateWriteDelay = writeDelay,
+                                            .dependencies = dependencyOptions()});
     ASSERT_NE(started.window, nullptr);
     ASSERT_NE(started.app, nullptr);
+    ASSERT_NE(started.store, nullptr);
   }
+
+  std::filesystem::path storeFile() const { return storageDirectory() / wd_desktop::stateStoreFileName; }
 
   int requestsTo(const std::string& path) const {
     int count = 0;
@@ -156,11 +172,158 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
   EXPECT_EQ(programEnds, 0);
 
   // The signed-in user is in the encrypted store for the next run.
+  started.store->flush();
+  RecordProperty("storeFileReplacementsByTheHomePage", static_cast<int>(started.store->fileReplacements()));
   foundation::EncryptedFileStore store(storageDirectory() / wd_desktop::stateStoreFileName,
                                        foundation::StateStoreKey::fromBuildSettings());
   const auto logIn = store.read("LogInBloc");
   ASSERT_TRUE(logIn.has_value());
   EXPECT_EQ(logIn->at("user"), "MEIER");
+}
+
+// Record changes are gathered: the store's file is replaced at most twice before the login page is first
+// drawn, and every holder's record still reaches the file.
+TEST_F(StartUpTest, TheStoreFileIsReplacedAtMostTwiceBeforeTheLoginPageIsShown) {
+  startProgram();
+  auto* page = started.app->router()->findChild<wd_desktop::LoginPage*>();
+  ASSERT_NE(page, nullptr);
+  std::optional<std::size_t> atFirstPaint;
+  struct PaintWatch : QObject {
+    std::function<void()> onPaint;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && onPaint) onPaint();
+      return false;
+    }
+  } watch;
+  watch.onPaint = [&] {
+    if (!atFirstPaint) atFirstPaint = started.store->fileReplacements();
+  };
+  page->installEventFilter(&watch);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return atFirstPaint.has_value(); }, kWaitMs));
+  page->removeEventFilter(&watch);
+  EXPECT_LE(*atFirstPaint, 2u);
+  RecordProperty("storeFileReplacementsAtTheLoginPage", static_cast<int>(*atFirstPaint));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return page->logInCard()->employeeDropdown()->dropdown()->value() ==
+               std::optional<std::string>("ADMIN");
+      },
+      kWaitMs));
+
+  started.store->flush();
+  foundation::EncryptedFileStore onDisk(storeFile(), foundation::StateStoreKey::fromBuildSettings());
+  int records = 0;
+  for (const char* key : {"LogInBloc", "FirmPickBloc", "SettingsBloc", "ScopesBloc", "DashboardBloc", "VersionCubit"}) {
+    SCOPED_TRACE(key);
+    const auto held = started.store->read(key);
+    EXPECT_EQ(onDisk.read(key), held);
+    records += held ? 1 : 0;
+  }
+  EXPECT_GE(records, 2) << "LogInBloc and SettingsBloc write theirs when they are built";
+}
+
+// Whichever way the program ends, the state changes still waiting for their write reach the file.
+TEST_F(StartUpTest, EveryWayOutWritesThePendingState) {
+  struct Case {
+    const char* name;
+    std::function<void(wd_desktop::StartedApplication&)> end;
+  };
+  const std::vector<Case> cases = {
+      {"watchdog", [](auto&) { wd_desktop::AppClose::endProgram(); }},
+#ifndef _WIN32
+      {"SIGTERM", [](auto&) { std::raise(SIGTERM); }},
+#endif
+      {"window closed",
+       [](wd_desktop::StartedApplication& program) {
+         program.window->setCloseHandler([]() -> QCoro::Task<bool> { co_return true; });
+         program.window->close();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(storeFile());
+    startProgram(std::chrono::hours(1));
+    EXPECT_TRUE(started.store->hasPendingChanges());
+    EXPECT_FALSE(std::filesystem::exists(storeFile()));
+    QTimer::singleShot(0, started.window.get(), [&] { c.end(started); });
+    EXPECT_EQ(wd_desktop::runEventLoop(started), 0);
+    EXPECT_FALSE(started.store->hasPendingChanges());
+    EXPECT_EQ(started.store->fileReplacements(), 1u);
+    foundation::EncryptedFileStore onDisk(storeFile(), foundation::StateStoreKey::fromBuildSettings());
+    EXPECT_TRUE(onDisk.read("LogInBloc").has_value());
+    EXPECT_TRUE(onDisk.read("SettingsBloc").has_value());
+    started.window.reset();
+    started.store.reset();
+    ServiceLocator::instance().reset();
+  }
+}
+
+// A state file that is a directory or a FIFO starts the program from the initial states, without blocking.
+TEST_F(StartUpTest, AStateFileThatCannotBeReadStartsFromTheInitialStates) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"directory", [](const auto& path) { std::filesystem::create_directories(path / "inner"); }},
+#ifndef _WIN32
+      {"FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(storageDirectory());
+    std::filesystem::create_directories(storageDirectory());
+    c.make(storeFile());
+    startProgram();
+    EXPECT_TRUE(started.window->isVisible());
+    EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user(), "");
+    EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::VersionCubit>()->state(), "2021.33");
+    QTest::qWait(100);  // the gathered writes are tried
+    started.window.reset();
+    started.store.reset();
+    ServiceLocator::instance().reset();
+  }
+}
+
+TEST_F(StartUpTest, AMalformedStoreKeyEndsTheStartWithAGermanMessage) {
+  test_support::ScopedEnvironmentVariable key(std::string(foundation::StateStoreKey::environmentVariable),
+                                              "kurz");
+  try {
+    wd_desktop::startApplication({.storageDirectory = storageDirectory(), .dependencies = dependencyOptions()});
+    FAIL() << "the start must fail";
+  } catch (const wd_desktop::StartupError& error) {
+    const auto box = wd_desktop::startupFailureBox(error);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Pelmor kann nicht starten"));
+    EXPECT_EQ(box->text(), QStringLiteral("Beim Start ist ein Fehler aufgetreten, die Anwendung wird beendet."));
+    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("32 Buchstaben oder Ziffern")));
+    EXPECT_FALSE(box->informativeText().contains(QStringLiteral("kurz")));
+  }
+  const auto other = wd_desktop::startupFailureBox(foundation::Exception("disk on fire"));
+  EXPECT_TRUE(other->informativeText().startsWith(QStringLiteral("Grund: ")));
+  EXPECT_TRUE(other->informativeText().contains(QStringLiteral("disk on fire")));
+}
+
+// With a key store, the state store moves from the build setting's key to the key store's own key, and
+// the signed-in user of the last run is still there.
+TEST_F(StartUpTest, TheStoreKeyComesFromTheKeyStoreAndAnOldStoreMovesToIt) {
+  std::filesystem::create_directories(storageDirectory());
+  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromBuildSettings())
+      .write("LogInBloc",
+             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "SCHULZ"}, {"refreshToken", nullptr}});
+  auto keyStore = std::make_shared<test_support::FakeKeyStore>();
+  startProgram(wd_desktop::stateWriteDelay, keyStore);
+  EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user(), "SCHULZ");
+  started.store->flush();
+  const auto kept = keyStore->secret(wd_desktop::keyStoreEntry);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(*kept))
+                .read("LogInBloc")
+                ->at("user"),
+            "SCHULZ");
+  EXPECT_THROW(foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromBuildSettings())
+                   .read("LogInBloc"),
+               foundation::Exception);
 }
 
 TEST_F(StartUpTest, TheWindowOpensAtItsMinimumSizeTitledPelmor) {

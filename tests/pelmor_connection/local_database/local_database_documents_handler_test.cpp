@@ -166,8 +166,8 @@ TEST_F(LocalDocuments, RefusedCompanyFailsWithCodeZero) {
 
 TEST(LocalDocumentFilters, TermsBindTheirValues) {
   const auto contains = LocalDatabaseHandler::isContainingStringValue("note", std::string("50%' OR 1=1 --"));
-  EXPECT_EQ(contains.sql, "\"note\" LIKE ?");
-  EXPECT_EQ(contains.parameters, (std::vector<std::string>{"%50%' OR 1=1 --%"}));
+  EXPECT_EQ(contains.sql, "\"note\" LIKE ? ESCAPE '\\'");
+  EXPECT_EQ(contains.parameters, (std::vector<std::string>{"%50\\%' OR 1=1 --%"}));
   EXPECT_EQ(LocalDatabaseHandler::isContainingStringValue("note", std::string()).sql,
             "(\"note\" IS NULL OR \"note\" IS NOT NULL)");
   const auto in = LocalDatabaseHandler::isInStringSet("document_type", std::vector<std::string>{"A", "E"});
@@ -177,6 +177,34 @@ TEST(LocalDocumentFilters, TermsBindTheirValues) {
   const auto phrase = LocalDatabaseDocumentsHandler::_isContainingSearchedPhrase(DbDocumentsTable());
   EXPECT_EQ(phrase.parameters.size(), 14u);
   EXPECT_EQ(phrase.parameters.front(), "%%");
+}
+
+// "%", "_" and the escape character in a phrase match only themselves, in every searched column.
+TEST_F(LocalDocuments, APhraseWithLikeWildcardsFindsOnlyRowsHoldingItsText) {
+  SQLite::Database& db = table();
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"D1", "100%"},  {"D2", "1000"}, {"D3", "100 Stueck"}, {"D4", "A_B"},
+      {"D5", "AxB"},   {"D6", "a_b"},  {"D7", "C\\D"},      {"D8", "CD"}};
+  for (const auto& [number, heading] : rows) {
+    SQLite::Statement insert(db, "INSERT INTO db_documents (document_number, heading) VALUES (?, ?)");
+    insert.bind(1, number);
+    insert.bind(2, heading);
+    insert.exec();
+  }
+  const auto found = [&](const std::string& phrase) {
+    const SqlTerm term = LocalDatabaseDocumentsHandler::_isContainingSearchedPhrase(DbDocumentsTable(), phrase);
+    SQLite::Statement select(db, "SELECT document_number FROM db_documents WHERE " + term.sql +
+                                     " ORDER BY document_number");
+    term.bind(select);
+    std::vector<std::string> numbers;
+    while (select.executeStep()) numbers.push_back(select.getColumn(0).getString());
+    return numbers;
+  };
+  EXPECT_EQ(found("100%"), (std::vector<std::string>{"D1"}));
+  EXPECT_EQ(found("A_B"), (std::vector<std::string>{"D4", "D6"})) << "LIKE ignores the case of ASCII letters";
+  EXPECT_EQ(found("C\\D"), (std::vector<std::string>{"D7"}));
+  EXPECT_EQ(found("%"), (std::vector<std::string>{"D1"}));
+  EXPECT_EQ(found("").size(), rows.size());
 }
 
 TEST(LocalDocumentProjection, ListedFieldsCopyTheirModelFields) {

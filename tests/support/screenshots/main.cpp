@@ -52,6 +52,7 @@ int render(const QDir& output) {
                                             {QStringLiteral("--busy-ms"), QStringLiteral("300")});
   wd_desktop::StartedApplication started = wd_desktop::startApplication(
       {.storageDirectory = std::filesystem::path(work.filePath(QStringLiteral("support")).toStdString()),
+       .keyStore = nullptr,  // a throwaway store: the OS key store is not asked
        .dependencies = {.appClose = {.endProgram = [] {}}}});
   wd_desktop::AppWindow& window = *started.window;
   wd_desktop::AppRouter* router = started.app->router();

@@ -18,7 +18,7 @@ SqlTerm LocalDatabaseDocumentsHandler::_isContainingSearchedPhrase(const DbDocum
   for (const char* column : {"document_number", "address_name", "project", "status", "folder", "register", "editor",
                              "heading", "regard", "keyword", "external_document_number", "note", "service_object",
                              "service_info"}) {
-    terms.push_back({quoteIdentifier(column) + " LIKE ?", {"%" + phrase + "%"}});
+    terms.push_back(containsText(column, phrase));
   }
   return SqlTerm::any(terms);
 }

@@ -53,7 +53,17 @@ SqlTerm LocalDatabaseHandler::_anyValue(const std::string& column) {
 SqlTerm LocalDatabaseHandler::isContainingStringValue(const std::string& column,
                                                       const std::optional<std::string>& value) {
   if (!value || value->empty()) return _anyValue(column);
-  return {quoteIdentifier(column) + " LIKE ?", {"%" + *value + "%"}};
+  return containsText(column, *value);
+}
+
+SqlTerm LocalDatabaseHandler::containsText(const std::string& column, const std::string& text) {
+  std::string pattern = "%";
+  for (const char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  pattern += '%';
+  return {quoteIdentifier(column) + " LIKE ? ESCAPE '\\'", {std::move(pattern)}};
 }
 
 SqlTerm LocalDatabaseHandler::isInStringSet(const std::string& column,

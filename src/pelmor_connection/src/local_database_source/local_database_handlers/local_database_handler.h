@@ -43,6 +43,9 @@ class LocalDatabaseHandler {
   static int validateLimit() { return 5; }
 
   static SqlTerm isContainingStringValue(const std::string& column, const std::optional<std::string>& value);
+  // The column contains the text literally: "%", "_" and the escape character (a backslash) in it match
+  // only themselves.
+  static SqlTerm containsText(const std::string& column, const std::string& text);
   static SqlTerm isInStringSet(const std::string& column, const std::optional<std::vector<std::string>>& values);
   static SqlTerm isEqualStringValue(const std::string& column,
                                     const std::optional<std::string>& value = std::nullopt);

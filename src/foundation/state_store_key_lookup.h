@@ -1,0 +1,43 @@
+#pragma once
+// Chooses the state store's key. The key lives in the OS key store under a name: on first start a new
+// random key is made and kept there. Without a key store, or when it fails or does not answer in time,
+// the fallback key is used: the WD_STATE_STORE_KEY environment variable or the build setting.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/encrypted_file_store.h"
+#include "foundation/key_store.h"
+
+namespace foundation {
+
+struct StateStoreKeyChoice {
+  StateStoreKey key;
+  // Open the store with these: a store still under the fallback key is moved to the key store's key; a
+  // store that does not open with the fallback key while the key store failed is kept untouched.
+  std::optional<StateStoreKey> formerKey;
+  bool keepUndecryptableFile = false;
+  bool fromKeyStore = false;
+};
+
+class StateStoreKeyLookup {
+ public:
+  // Starts asking the key store under the name; without a key store nothing is asked.
+  StateStoreKeyLookup(std::shared_ptr<KeyStore> keyStore, std::string name);
+  ~StateStoreKeyLookup();
+  StateStoreKeyLookup(const StateStoreKeyLookup&) = delete;
+  StateStoreKeyLookup& operator=(const StateStoreKeyLookup&) = delete;
+
+  // Waits for the key store at most `bound` longer (on a nested event loop), then chooses; a late answer
+  // is ignored. Throws ArgumentError when the fallback key is needed and is no valid key text.
+  StateStoreKeyChoice result(std::chrono::milliseconds bound);
+
+  struct Lookup;
+
+ private:
+  std::shared_ptr<Lookup> _lookup;
+};
+
+}  // namespace foundation

@@ -1,0 +1,42 @@
+#include "support/fake_key_store.h"
+
+namespace test_support {
+
+void FakeKeyStore::readSecret(const std::string& name, std::function<void(Answer)> done) {
+  ++reads;
+  switch (behaviour) {
+    case Behaviour::silent: return;
+    case Behaviour::unavailable: done({.outcome = Outcome::unavailable, .problem = "fake: no key store"}); return;
+    case Behaviour::answers:
+    case Behaviour::refusesWrites: {
+      const auto found = secrets.find(name);
+      if (found == secrets.end()) {
+        done({.outcome = Outcome::missing});
+      } else {
+        done({.outcome = Outcome::found, .secret = found->second});
+      }
+      return;
+    }
+  }
+}
+
+void FakeKeyStore::writeSecret(const std::string& name, const std::string& secret, std::function<void(Answer)> done) {
+  ++writes;
+  switch (behaviour) {
+    case Behaviour::silent: return;
+    case Behaviour::unavailable:
+    case Behaviour::refusesWrites: done({.outcome = Outcome::unavailable, .problem = "fake: write refused"}); return;
+    case Behaviour::answers:
+      secrets[name] = secret;
+      done({.outcome = Outcome::found});
+      return;
+  }
+}
+
+std::optional<std::string> FakeKeyStore::secret(const std::string& name) const {
+  const auto found = secrets.find(name);
+  if (found == secrets.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace test_support
