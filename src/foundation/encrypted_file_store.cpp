@@ -290,8 +290,8 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
   switch (readRegularFile(_file, bytes, cause)) {
     case FileRead::missing: return;
     case FileRead::unreadable:
-      qCWarning(lcFoundation).noquote() << "state store:" << qtext(_file.string()) << "cannot be read ("
-                                        << qtext(cause) << "); starting from the initial states";
+      qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " cannot be read (" + cause +
+                                                 "); starting from the initial states");
       return;
     case FileRead::read: break;
   }

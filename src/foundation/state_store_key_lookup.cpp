@@ -118,8 +118,8 @@ StateStoreKeyChoice StateStoreKeyLookup::result(std::chrono::milliseconds bound)
     }
     return choice;
   }
-  qCWarning(lcFoundation).noquote() << "state store: the key store is not used (" << qtext(lookup.problem)
-                                    << "); the key comes from WD_STATE_STORE_KEY or the build setting";
+  qCWarning(lcFoundation).noquote() << qtext("state store: the key store is not used (" + lookup.problem +
+                                          "); the key comes from WD_STATE_STORE_KEY or the build setting");
   return {.key = StateStoreKey::fromBuildSettings(), .keepUndecryptableFile = true};
 }
 

@@ -100,7 +100,10 @@ TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
     EXPECT_EQ(choice.keepUndecryptableFile, c.keepsUndecryptable);
     open(choice).write("LogInBloc", Json{{"user", "ADMIN"}});
     EXPECT_TRUE(opensWith(fallbackText));
-    if (c.keyStore) EXPECT_EQ(c.keyStore->secret(entry), c.keyStore == invalid ? std::optional<std::string>("short") : std::nullopt);
+    if (c.keyStore) {
+      EXPECT_EQ(c.keyStore->secret(entry),
+                c.keyStore == invalid ? std::optional<std::string>("short") : std::nullopt);
+    }
   }
 }
 
