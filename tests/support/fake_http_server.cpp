@@ -91,6 +91,7 @@ const RecordedRequest& FakeHttpServer::lastRequest() const {
 void FakeHttpServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     socket->setParent(this);
+    ++_connections;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   }

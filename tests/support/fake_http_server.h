@@ -58,7 +58,10 @@ class FakeHttpServer : public QObject {
   // Answers the next requests in order, then falls back to the handler.
   void enqueue(FakeResponse response) { _queue.push_back(std::move(response)); }
 
+  // Every request read whole, in order of arrival (a request dropped unanswered counts too).
   const std::vector<RecordedRequest>& requests() const { return _requests; }
+  // Connections accepted so far.
+  int connectionCount() const { return _connections; }
   const RecordedRequest& lastRequest() const;
   void clearRequests() { _requests.clear(); }
 
@@ -72,6 +75,7 @@ class FakeHttpServer : public QObject {
   Handler _handler;
   std::vector<FakeResponse> _queue;
   std::vector<RecordedRequest> _requests;
+  int _connections = 0;
 };
 
 // A port on loopback where nothing listens.
