@@ -29,7 +29,9 @@ struct RecordedRequest {
 };
 
 struct FakeResponse {
-  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody };
+  // dropBeforeHeaders closes the connection once the whole request is read; closeDelimited sends the answer
+  // without Content-Length and closes the connection after the body.
+  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody, closeDelimited };
 
   int status = 200;
   std::string reason;  // derived from the status when empty

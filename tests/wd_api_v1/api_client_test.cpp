@@ -242,7 +242,7 @@ TEST_F(ApiClientTest, AConnectionDroppedBeforeTheAnswerIsNeverSentAgain) {
   }
 }
 
-TEST_F(ApiClientTest, ChunkedAndRedirectedAnswersArriveWhole) {
+TEST_F(ApiClientTest, ChunkedCloseDelimitedAndRedirectedAnswersArriveWhole) {
   FakeResponse chunked = FakeResponse::json(200, "");
   chunked.headers.emplace_back("Transfer-Encoding", "chunked");
   chunked.headers.emplace_back("Content-Length", "0");  // keeps the fake from adding one
@@ -251,6 +251,13 @@ TEST_F(ApiClientTest, ChunkedAndRedirectedAnswersArriveWhole) {
   auto response = invoke({});
   EXPECT_EQ(response.statusCode, 200);
   EXPECT_EQ(response.bodyBytes, "[1,2,3");
+
+  FakeResponse closeDelimited = FakeResponse::json(500, R"({"errorMessage":"no length"})");
+  closeDelimited.behaviour = FakeResponse::Behaviour::closeDelimited;
+  server.enqueue(closeDelimited);
+  response = invoke({});
+  EXPECT_EQ(response.statusCode, 500);
+  EXPECT_EQ(response.bodyBytes, R"({"errorMessage":"no length"})");
 
   // A 303 after a POST goes on as a GET without the body; a 307 keeps method and body.
   server.clearRequests();

@@ -96,13 +96,15 @@ MappedFailure mapFailure(const WireFailure& failure, const QUrl& url) {
     case Kind::socket:
       return socket(failure.message, std::nullopt);
     case Kind::tls:
-      return {std::make_shared<foundation::TlsException>(failure.message, trace), "TLS/SSL communication failed: "};
+      return {std::make_shared<foundation::TlsException>(failure.message, trace),
+              "TLS/SSL communication failed: "};
     case Kind::closedBeforeHeaders:
     case Kind::closedWhileReceiving:
     case Kind::protocol:
       break;
   }
-  return {std::make_shared<foundation::HttpClientException>(failure.message, trace), "HTTP connection failed: "};
+  return {std::make_shared<foundation::HttpClientException>(failure.message, trace),
+          "HTTP connection failed: "};
 }
 
 bool hasDotSegment(const QUrl& url) {
@@ -124,9 +126,7 @@ RequestBody RequestBody::fromMultipart(MultipartRequest request) {
 }
 
 HttpTransport::HttpTransport(std::string basePath, const ApiExceptionKind& failures, LoggingCategory logging)
-    : basePath(std::move(basePath)),
-      _failures(failures),
-      _logging(logging) {}
+    : basePath(std::move(basePath)), _failures(failures), _logging(logging) {}
 
 HttpTransport::~HttpTransport() = default;
 

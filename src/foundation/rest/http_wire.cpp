@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <coroutine>
+#include <cstdint>
 #include <optional>
 
 #include <QCoreApplication>
@@ -120,7 +120,8 @@ void Exchange::start() {
   }
   // The proxy the Qt HTTP client would pick for this URL; one that cannot tunnel is passed by.
   QNetworkProxy proxy(QNetworkProxy::NoProxy);
-  for (const QNetworkProxy& candidate : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(_request.url))) {
+  for (const QNetworkProxy& candidate :
+       QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(_request.url))) {
     if (candidate.type() == QNetworkProxy::NoProxy ||
         (candidate.capabilities() & QNetworkProxy::TunnelingCapability)) {
       proxy = candidate;
