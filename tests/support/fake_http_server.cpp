@@ -91,6 +91,7 @@ const RecordedRequest& FakeHttpServer::lastRequest() const {
 void FakeHttpServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     socket->setParent(this);
+    ++_connections;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   }
@@ -184,7 +185,7 @@ void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) 
     head += name + ": " + value + "\r\n";
     if (lower(name) == "content-length") hasLength = true;
   }
-  if (!hasLength) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (!hasLength && response.behaviour != Behaviour::closeDelimited) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   head += "\r\n";
   // The partial answer is sent first and the connection closed a moment later, so the client has read it
   // (a client may resend a request whose connection closed before any answer arrived).
@@ -206,6 +207,7 @@ void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) 
   }
   socket->write(QByteArray::fromStdString(head + body));
   socket->flush();
+  if (response.behaviour == Behaviour::closeDelimited) closeSoon();
 }
 
 uint16_t unusedPort() {

@@ -29,7 +29,9 @@ struct RecordedRequest {
 };
 
 struct FakeResponse {
-  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody };
+  // dropBeforeHeaders closes the connection once the whole request is read; closeDelimited sends the answer
+  // without Content-Length and closes the connection after the body.
+  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody, closeDelimited };
 
   int status = 200;
   std::string reason;  // derived from the status when empty
@@ -58,7 +60,10 @@ class FakeHttpServer : public QObject {
   // Answers the next requests in order, then falls back to the handler.
   void enqueue(FakeResponse response) { _queue.push_back(std::move(response)); }
 
+  // Every request read whole, in order of arrival (a request dropped unanswered counts too).
   const std::vector<RecordedRequest>& requests() const { return _requests; }
+  // Connections accepted so far.
+  int connectionCount() const { return _connections; }
   const RecordedRequest& lastRequest() const;
   void clearRequests() { _requests.clear(); }
 
@@ -72,6 +77,7 @@ class FakeHttpServer : public QObject {
   Handler _handler;
   std::vector<FakeResponse> _queue;
   std::vector<RecordedRequest> _requests;
+  int _connections = 0;
 };
 
 // A port on loopback where nothing listens.

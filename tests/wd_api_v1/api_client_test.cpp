@@ -102,15 +102,15 @@ TEST_F(ApiClientTest, UnknownSchemeOrMethodFailsBeforeSending) {
 }
 
 TEST_F(ApiClientTest, PathsGoOutAsGivenOrNotAtAll) {
-  // Escapes stay as given, and so do segments that are no dot segment.
-  for (const char* path : {"/a%2Fb%20c/%C3%A4%25", "/a/.../b", "/a//b", "/.ab/b.", "/x/.a"}) {
+  // Escapes stay as given, and so do segments that are no dot segment, wherever they stand.
+  for (const char* path : {"/a%2Fb%20c/%C3%A4%25", "/a/.../b", "/a//b", "/.ab/b.", "/x/.a", "/.a/b", "/x/.%20/b",
+                           "/._/.%C3%A4/..a/b"}) {
     invoke({.path = path});
     EXPECT_EQ(server.lastRequest().target, std::string("/v1") + path);
   }
   server.clearRequests();
-  // The HTTP client would resolve these into another resource (Qt 6.4 also drops a two-character segment
-  // that starts with a dot and is followed by another segment).
-  for (const char* path : {"/a/../b", "/a/%2E%2E/b", "/a/./b", "/a/%2e", "/..", "/.a/b", "/x/.%20/b"}) {
+  // A server resolves these into another resource.
+  for (const char* path : {"/a/../b", "/a/%2E%2E/b", "/a/./b", "/a/%2e", "/..", "/%2E/b"}) {
     const ApiException e = failure({.path = path});
     EXPECT_EQ(e.code(), 400) << path;
     EXPECT_EQ(e.messageText(), std::string("Exception occurred: GET ") + path);
@@ -193,14 +193,15 @@ TEST_F(ApiClientTest, TransportFailuresMapToTheirKind) {
       {Behaviour::dropMidBody, "HTTP connection failed: POST /p", "Connection closed while receiving data"},
   };
   for (const auto& c : cases) {
-    // Every answer drops: the HTTP client may resend a request whose answer broke off in the headers.
-    server.setHandler([&](const auto&) { return FakeResponse::withBehaviour(c.behaviour); });
+    server.clearRequests();
+    server.enqueue(FakeResponse::withBehaviour(c.behaviour));
     const ApiException e = failure({.path = "/p", .method = "POST", .contentType = "application/json"});
     EXPECT_EQ(e.code(), 400);
     EXPECT_EQ(e.messageText(), c.message);
     auto inner = std::dynamic_pointer_cast<const foundation::HttpClientException>(e.innerException());
     ASSERT_TRUE(inner) << c.innerMessage;
     EXPECT_EQ(inner->message(), c.innerMessage);
+    EXPECT_EQ(server.requests().size(), 1u) << c.innerMessage;
   }
   {
     client.basePath = "https://127.0.0.1:" + std::to_string(server.port()) + "/v1";
@@ -208,6 +209,78 @@ TEST_F(ApiClientTest, TransportFailuresMapToTheirKind) {
     EXPECT_EQ(e.messageText(), "TLS/SSL communication failed: GET /p");
     EXPECT_TRUE(std::dynamic_pointer_cast<const foundation::TlsException>(e.innerException()));
   }
+}
+
+TEST_F(ApiClientTest, AConnectionDroppedBeforeTheAnswerIsNeverSentAgain) {
+  using Behaviour = FakeResponse::Behaviour;
+  Json model = Json::object();
+  model["action"] = "reject";
+  for (const char* method : {"GET", "POST", "PATCH"}) {
+    for (const Behaviour drop : {Behaviour::dropBeforeHeaders, Behaviour::dropMidHeaders}) {
+      SCOPED_TRACE(std::string(method) + " drop " + std::to_string(static_cast<int>(drop)));
+      server.clearRequests();
+      server.enqueue(FakeResponse::withBehaviour(drop));
+      const ApiException e =
+          failure({.path = "/p", .method = method, .body = RequestBody::fromJson(model), .contentType = "application/json"});
+      EXPECT_EQ(e.messageText(), std::string("HTTP connection failed: ") + method + " /p");
+      auto inner = std::dynamic_pointer_cast<const foundation::HttpClientException>(e.innerException());
+      ASSERT_TRUE(inner);
+      EXPECT_EQ(inner->message(), "Connection closed before full header was received");
+      EXPECT_EQ(server.requests().size(), 1u);
+
+      // The next call is one more arrival on a connection of its own.
+      const int connections = server.connectionCount();
+      EXPECT_EQ(invoke({.path = "/p", .method = method, .body = RequestBody::fromJson(model),
+                        .contentType = "application/json"})
+                    .statusCode,
+                200);
+      ASSERT_EQ(server.requests().size(), 2u);
+      EXPECT_EQ(server.connectionCount(), connections + 1);
+      EXPECT_EQ(server.requests()[1].method, method);
+      EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+    }
+  }
+}
+
+TEST_F(ApiClientTest, ChunkedCloseDelimitedAndRedirectedAnswersArriveWhole) {
+  FakeResponse chunked = FakeResponse::json(200, "");
+  chunked.headers.emplace_back("Transfer-Encoding", "chunked");
+  chunked.headers.emplace_back("Content-Length", "0");  // keeps the fake from adding one
+  chunked.body = "4;x=y\r\n[1,2\r\n2\r\n,3\r\n0\r\nX-Trailer: t\r\n\r\n";
+  server.enqueue(chunked);
+  auto response = invoke({});
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.bodyBytes, "[1,2,3");
+
+  FakeResponse closeDelimited = FakeResponse::json(500, R"({"errorMessage":"no length"})");
+  closeDelimited.behaviour = FakeResponse::Behaviour::closeDelimited;
+  server.enqueue(closeDelimited);
+  response = invoke({});
+  EXPECT_EQ(response.statusCode, 500);
+  EXPECT_EQ(response.bodyBytes, R"({"errorMessage":"no length"})");
+
+  // A 303 after a POST goes on as a GET without the body; a 307 keeps method and body.
+  server.clearRequests();
+  server.enqueue({303, "", {{"Location", "/v1/elsewhere?x=1"}}, ""});
+  server.enqueue({307, "", {{"Location", server.baseUrl() + "/v1/final"}}, ""});
+  response = invoke({.method = "POST", .body = RequestBody::fromJson(Json::array({1})), .contentType = "application/json"});
+  EXPECT_EQ(response.statusCode, 200);
+  ASSERT_EQ(server.requests().size(), 3u);
+  EXPECT_EQ(server.requests()[1].method, "GET");
+  EXPECT_EQ(server.requests()[1].target, "/v1/elsewhere?x=1");
+  EXPECT_EQ(server.requests()[1].body, "");
+  EXPECT_EQ(server.requests()[2].method, "GET");
+  EXPECT_EQ(server.requests()[2].target, "/v1/final");
+  server.clearRequests();
+  server.enqueue({308, "", {{"Location", "/v1/moved"}}, ""});
+  invoke({.method = "PATCH", .body = RequestBody::fromJson(Json::array({2})), .contentType = "application/json"});
+  ASSERT_EQ(server.requests().size(), 2u);
+  EXPECT_EQ(server.requests()[1].method, "PATCH");
+  EXPECT_EQ(server.requests()[1].body, "[2]");
+
+  // A 3xx without a location is the HTTP client's failure.
+  server.enqueue({302, "", {}, ""});
+  EXPECT_EQ(failure({}).messageText(), "HTTP connection failed: GET /things");
 }
 
 TEST_F(ApiClientTest, MultipartProgressRisesToTheTotal) {

@@ -1,15 +1,14 @@
 #include "foundation/rest/http_transport.h"
 
-#include <QCoroNetworkReply>
+#include <variant>
+
+#include <QBuffer>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/rest/http_wire.h"
 #include "foundation/text_codec.h"
 #include "foundation/transport_errors.h"
 #include "foundation/uri_encoding.h"
@@ -44,9 +43,7 @@ class WireHeaders {
     }
     return std::nullopt;
   }
-  void applyTo(QNetworkRequest& request) const {
-    for (const auto& [name, value] : _entries) request.setRawHeader(bytes(name), bytes(value));
-  }
+  const std::vector<std::pair<std::string, std::string>>& entries() const { return _entries; }
 
  private:
   std::vector<std::pair<std::string, std::string>> _entries;
@@ -72,79 +69,50 @@ std::string formBody(const HeaderMap& formParams) {
   return body;
 }
 
-bool isHttpStatusError(QNetworkReply::NetworkError error) {
-  // Qt reports 4xx and 5xx answers as errors in these two ranges; they are answers here.
-  return error == QNetworkReply::NoError ||
-         (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-         error == QNetworkReply::ProtocolInvalidOperationError ||
-         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-}
-
-// The transport failure of a reply as a typed exception, and the prefix of its message.
+// The transport failure as a typed exception, and the prefix of its message.
 struct MappedFailure {
   std::shared_ptr<const std::exception> inner;
   std::string prefix;
 };
 
-MappedFailure mapReplyError(const QNetworkReply& reply, bool headersReceived) {
+MappedFailure mapFailure(const WireFailure& failure, const QUrl& url) {
   using foundation::OSError;
-  const std::string text = reply.errorString().toStdString();
-  const std::string trace = "#0      ApiClient.invokeAPI (QNetworkReply::NetworkError " +
-                            std::to_string(static_cast<int>(reply.error())) + ")";
+  using Kind = WireFailure::Kind;
+  const std::string trace = "#0      ApiClient.invokeAPI (QAbstractSocket::SocketError " +
+                            std::to_string(failure.socketError) + ")";
   auto socket = [&](std::string message, std::optional<OSError> os) {
     return MappedFailure{
         std::make_shared<foundation::SocketException>(std::move(message), std::move(os), trace),
         "Socket operation failed: "};
   };
-  auto httpClient = [&](std::string message) {
-    return MappedFailure{std::make_shared<foundation::HttpClientException>(std::move(message), trace),
-                         "HTTP connection failed: "};
-  };
-  switch (reply.error()) {
-    case QNetworkReply::ConnectionRefusedError:
+  switch (failure.kind) {
+    case Kind::connectionRefused:
       return socket("Connection refused", OSError{OSError::connectionRefused, "Connection refused"});
-    case QNetworkReply::HostNotFoundError:
-      return socket("Failed host lookup: '" + reply.url().host().toStdString() + "'",
+    case Kind::hostNotFound:
+      return socket("Failed host lookup: '" + url.host().toStdString() + "'",
                     OSError{OSError::hostNotFound, "No address associated with hostname"});
-    case QNetworkReply::TimeoutError:
+    case Kind::timedOut:
       return socket("Connection timed out", OSError{OSError::timedOut, "Connection timed out"});
-    case QNetworkReply::RemoteHostClosedError:
-      return httpClient(headersReceived ? "Connection closed while receiving data"
-                                        : "Connection closed before full header was received");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-      return socket(text, std::nullopt);
-    case QNetworkReply::SslHandshakeFailedError:
-      return {std::make_shared<foundation::TlsException>(text, trace), "TLS/SSL communication failed: "};
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::ProtocolFailure:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::UnknownProxyError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-      return httpClient(text);
-    default:
-      return {std::make_shared<foundation::Exception>(text, trace), "Exception occurred: "};
+    case Kind::socket:
+      return socket(failure.message, std::nullopt);
+    case Kind::tls:
+      return {std::make_shared<foundation::TlsException>(failure.message, trace),
+              "TLS/SSL communication failed: "};
+    case Kind::closedBeforeHeaders:
+    case Kind::closedWhileReceiving:
+    case Kind::protocol:
+      break;
   }
+  return {std::make_shared<foundation::HttpClientException>(failure.message, trace),
+          "HTTP connection failed: "};
 }
 
-foundation::HttpResponse toResponse(QNetworkReply& reply) {
-  foundation::HttpResponse response;
-  response.statusCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  response.reasonPhrase =
-      reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-  for (const auto& [name, value] : reply.rawHeaderPairs()) {
-    response.addHeader(name.toStdString(), value.toStdString());
+bool hasDotSegment(const QUrl& url) {
+  // The URL already holds an escaped dot as a plain one.
+  for (const QByteArray& segment : url.path(QUrl::FullyEncoded).toLatin1().split('/')) {
+    if (segment == "." || segment == "..") return true;
   }
-  const QByteArray body = reply.readAll();
-  response.bodyBytes.assign(body.constData(), static_cast<std::size_t>(body.size()));
-  return response;
+  return false;
 }
 
 }  // namespace
@@ -158,10 +126,7 @@ RequestBody RequestBody::fromMultipart(MultipartRequest request) {
 }
 
 HttpTransport::HttpTransport(std::string basePath, const ApiExceptionKind& failures, LoggingCategory logging)
-    : basePath(std::move(basePath)),
-      _client(std::make_unique<QNetworkAccessManager>()),
-      _failures(failures),
-      _logging(logging) {}
+    : basePath(std::move(basePath)), _failures(failures), _logging(logging) {}
 
 HttpTransport::~HttpTransport() = default;
 
@@ -190,39 +155,32 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
   if (!sendsBody && method != "GET" && method != "HEAD") {
     _failures.raise(400, "Invalid HTTP operation: " + method + " " + path);
   }
-  // The HTTP client resolves "." and ".." segments (also when escaped as %2E) before sending, so such a
-  // path would reach another resource than the one asked for; it is refused before anything is sent.
-  if (url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded) != url.path(QUrl::FullyEncoded)) {
+  // "." and ".." segments (also when escaped as %2E) would reach another resource than the one asked for
+  // once a server or proxy resolves them; such a path is refused before anything is sent.
+  if (hasDotSegment(url)) {
     _failures.raise(400, "Exception occurred: " + method + " " + path,
                     std::make_shared<foundation::FormatException>("Dot segment in the URL path", urlText),
                     std::nullopt);
   }
 
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-  // The reply and any body stream are released with deleteLater once the answer is read.
-  QPointer<QNetworkReply> reply;
+  // Each request goes out once over its own connection: a connection that ends early is reported, and only
+  // the caller decides whether to send again.
+  WireRequest wire{.url = url, .method = method};
   std::shared_ptr<const std::exception> preparationFailure;
   try {
     if (body.multipart) {
-      MultipartRequestFile file(method, urlText, progress);
-      file.fields = body.multipart->fields;
-      file.files = body.multipart->files;
-      file.headers = body.multipart->headers;
-      for (const auto& [name, value] : headerParams) file.headers[name] = value;
-      const auto encoded = file.encode();
+      auto file = std::make_shared<MultipartRequestFile>(method, urlText, progress);
+      file->fields = body.multipart->fields;
+      file->files = body.multipart->files;
+      file->headers = body.multipart->headers;
+      for (const auto& [name, value] : headerParams) file->headers[name] = value;
+      auto encoded = std::make_shared<const MultipartRequestFile::Encoded>(file->encode());
       WireHeaders headers;
-      for (const auto& [name, value] : file.headers) headers.set(name, value);
-      headers.set("content-type", encoded.contentType);
-      headers.applyTo(request);
-      request.setHeader(QNetworkRequest::ContentLengthHeader,
-                        QVariant::fromValue<qint64>(encoded.contentLength));
-      QIODevice* stream = file.bodyStream(encoded, nullptr);
-      reply = _client->sendCustomRequest(request, bytes(method), stream);
-      stream->setParent(reply);
+      for (const auto& [name, value] : file->headers) headers.set(name, value);
+      headers.set("content-type", encoded->contentType);
+      wire.headers = headers.entries();
+      wire.bodyLength = encoded->contentLength;
+      wire.body = [file, encoded] { return std::unique_ptr<QIODevice>(file->bodyStream(*encoded, nullptr)); };
     } else {
       WireHeaders headers;
       for (const auto& [name, value] : headerParams) headers.set(name, value);
@@ -236,12 +194,16 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
           text = co_await serializeAsync(body);
         }
         ensureCharset(headers, isForm ? kFormContentType : "text/plain");
-        headers.applyTo(request);
-        reply = _client->sendCustomRequest(request, bytes(method), bytes(text));
-      } else {
-        headers.applyTo(request);
-        reply = method == "HEAD" ? _client->head(request) : _client->get(request);
+        auto data = std::make_shared<const QByteArray>(bytes(text));
+        wire.bodyLength = data->size();
+        wire.body = [data] {
+          auto buffer = std::make_unique<QBuffer>();
+          buffer->setData(*data);
+          buffer->open(QIODevice::ReadOnly);
+          return std::unique_ptr<QIODevice>(std::move(buffer));
+        };
       }
+      wire.headers = headers.entries();
     }
   } catch (const foundation::Exception& e) {
     preparationFailure = std::make_shared<foundation::Exception>(e.toString(), e.stackTrace());
@@ -250,15 +212,14 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
     _failures.raise(400, "Exception occurred: " + method + " " + path, preparationFailure, "");
   }
 
-  co_await reply.data();
-  if (!reply) _failures.raise(400, "Exception occurred: " + method + " " + path);
-  reply->deleteLater();
-
-  const bool headersReceived = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-  if (headersReceived && isHttpStatusError(reply->error())) co_return toResponse(*reply);
-
-  const MappedFailure failure = mapReplyError(*reply, headersReceived);
-  qCDebug(_logging) << "request failed:" << reply->errorString();
+  WireResult result = co_await sendRequest(std::move(wire));
+  if (auto* response = std::get_if<foundation::HttpResponse>(&result)) {
+    foundation::HttpResponse answer = std::move(*response);
+    co_return answer;
+  }
+  const auto& wireFailure = std::get<WireFailure>(result);
+  const MappedFailure failure = mapFailure(wireFailure, url);
+  qCDebug(_logging) << "request failed:" << QString::fromStdString(wireFailure.message);
   auto* ours = dynamic_cast<const foundation::Exception*>(failure.inner.get());
   _failures.raise(400, failure.prefix + method + " " + path, failure.inner,
                   ours ? ours->stackTrace() : std::nullopt);

@@ -1,5 +1,5 @@
 #pragma once
-// What every request of an API client shares (base path, HTTP client, default headers, upload progress) and
+// What every request of an API client shares (base path, default headers, upload progress) and
 // the HTTP exchange itself, for both API versions.
 
 #include <map>
@@ -15,7 +15,6 @@
 #include "foundation/rest/multipart_request_file.h"
 
 class QLoggingCategory;
-class QNetworkAccessManager;
 
 namespace foundation::rest {
 
@@ -48,8 +47,6 @@ class HttpTransport {
 
   std::string basePath;
   ProgressCallback progress = [](int64_t, int64_t) {};
-  // One long-lived HTTP client for every request of this object's life.
-  QNetworkAccessManager& client() const { return *_client; }
   HeaderMap defaultHeaderMap;
 
   // "" for an absent body, otherwise compact JSON.
@@ -65,7 +62,6 @@ class HttpTransport {
                                                  std::optional<std::string> contentType);
 
  private:
-  std::unique_ptr<QNetworkAccessManager> _client;
   const ApiExceptionKind& _failures;
   LoggingCategory _logging;
 };

@@ -291,7 +291,7 @@ TEST_F(RequestPipelineTest, ResourceRequestsWaitForTheCompanyList) {
 
 TEST_F(RequestPipelineTest, ClosedConnectionsAreRetriedFourTimes) {
   verifiedWithValidToken();
-  // The HTTP client may resend on its own; what counts is the pipeline's "Retry-Count".
+  // Only the pipeline sends again, each time with its "Retry-Count".
   int succeedFrom = 4;
   server.setHandler([&](const test_support::RecordedRequest& request) {
     const int count = std::stoi(request.header("Retry-Count").value_or("0"));
@@ -309,6 +309,7 @@ TEST_F(RequestPipelineTest, ClosedConnectionsAreRetriedFourTimes) {
   EXPECT_EQ(outcome->response->statusCode, 200);
   EXPECT_EQ(server.lastRequest().header("Retry-Count"), "4");
   EXPECT_EQ(server.lastRequest().headerCount("Retry-Count"), 1);
+  EXPECT_EQ(server.requests().size(), 5u);
   EXPECT_EQ(errorLog, retryLines);
   EXPECT_EQ(infoLog, (std::vector<std::string>{"http request v1 GET /documents starts",
                                                "http request v1 GET /documents succeeded"}));
@@ -328,6 +329,47 @@ TEST_F(RequestPipelineTest, ClosedConnectionsAreRetriedFourTimes) {
   EXPECT_EQ(errorLog, retryLines);
   // A request without an answer logs only its start line.
   EXPECT_EQ(infoLog, std::vector<std::string>{"http request v1 GET /documents starts"});
+}
+
+TEST_F(RequestPipelineTest, ADroppedAttemptReachesTheServerAgainOnlyThroughTheRetryCount) {
+  verifiedWithValidToken();
+  server.setHandler([](const test_support::RecordedRequest& request) {
+    if (request.path() == "/v1/token") return FakeResponse::json(200, tokensJson("A2"));
+    return FakeResponse::json(200, "{}");
+  });
+  auto expectTwoArrivals = [&](const std::string& method, const std::string& path) {
+    ASSERT_EQ(server.requests().size(), 2u) << method << " " << path;
+    for (const auto& request : server.requests()) {
+      EXPECT_EQ(request.method, method);
+      EXPECT_EQ(request.path(), path);
+      EXPECT_EQ(request.body, server.requests()[0].body);
+    }
+    EXPECT_FALSE(server.requests()[0].header("Retry-Count"));
+    EXPECT_EQ(server.requests()[1].header("Retry-Count"), "1");
+  };
+  struct Case {
+    std::string method;
+    std::string path;
+  };
+  const Case cases[] = {{"GET", "/documents"},
+                        {"POST", "/companies/C/documents/D/handleEmployeeAction"},
+                        {"PATCH", "/companies/C/documents/D/workOrderForm"}};
+  const foundation::Json body = foundation::Json::parse(R"({"employeeAction":"reject"})");
+  for (const Case& c : cases) {
+    server.clearRequests();
+    server.enqueue(FakeResponse::withBehaviour(FakeResponse::Behaviour::dropBeforeHeaders));
+    const auto outcome = finish(client->refreshingApiClientV1->invokeAPI(
+        c.path, c.method, {}, c.method == "GET" ? foundation::rest::RequestBody{} : foundation::rest::RequestBody::fromJson(body),
+        {}, {}, "application/json", {"oAuth2"}));
+    ASSERT_TRUE(outcome->response) << c.path;
+    expectTwoArrivals(c.method, "/v1" + c.path);
+  }
+
+  server.clearRequests();
+  server.enqueue(FakeResponse::withBehaviour(FakeResponse::Behaviour::dropBeforeHeaders));
+  foundation::runSync(
+      ApiAuthorizationHandler().postTokenRefreshToken(PostTokenRefreshTokenModel({.refreshToken = "R1"})));
+  expectTwoArrivals("POST", "/v1/token");
 }
 
 TEST_F(RequestPipelineTest, RefusedConnectionIsIgnoredSilently) {

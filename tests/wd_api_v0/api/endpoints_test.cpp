@@ -235,6 +235,10 @@ TEST_F(V0EndpointTest, CompanyNamesAndKeysStayInsideOneSegment) {
       {"100%", "100%25"},
       {"{key}", "%7Bkey%7D"},
       {"...", "..."},
+      {".a", ".a"},
+      {". ", ".%20"},
+      {"._", "._"},
+      {".ä", ".%C3%A4"},
   };
   for (const auto& c : cases) {
     run(FirmsApi(client).firmsFirmGetWithHttpInfo(c.value));

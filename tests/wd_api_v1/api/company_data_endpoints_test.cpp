@@ -331,6 +331,24 @@ TEST_F(CompanyDataEndpointTest, DotSegmentPathArgumentsNeverReachAnotherResource
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(CompanyDataEndpointTest, PathValuesStartingWithADotReachTheServerInTheirOwnSegment) {
+  struct Case {
+    std::string value;
+    std::string segment;
+  };
+  const Case cases[] = {{".a", ".a"}, {". ", ".%20"}, {"._", "._"}, {".ä", ".%C3%A4"}, {"..a", "..a"}, {".%", ".%25"}};
+  for (const auto& c : cases) {
+    run(ProjectsApi(client).getProjectsWithHttpInfo(c.value));
+    EXPECT_EQ(server.lastRequest().target, "/v1/companies/" + c.segment + "/projects?limit=5") << c.value;
+    run(DocumentsApi(client).handleEmployeeActionWithHttpInfo(c.value, c.value, kAction));
+    EXPECT_EQ(server.lastRequest().target,
+              "/v1/companies/" + c.segment + "/documents/" + c.segment + "/handleEmployeeAction")
+        << c.value;
+    run(DocumentsApi(client).patchWorkOrderFormWithHttpInfo("C", c.value, kForm));
+    EXPECT_EQ(server.lastRequest().target, "/v1/companies/C/documents/" + c.segment + "/workOrderForm") << c.value;
+  }
+}
+
 TEST(CompanyDataEndpointConstruction, NeedsAClient) {
   EXPECT_THROW(CompaniesApi(nullptr), foundation::ArgumentError);
   EXPECT_THROW(EmployeesApi(nullptr), foundation::ArgumentError);

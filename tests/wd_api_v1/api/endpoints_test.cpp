@@ -95,6 +95,10 @@ TEST_F(EndpointTest, LicenceNumbersStayInsideOneSegment) {
       {"{license}", "%7Blicense%7D"},
       {"...", "..."},
       {".ab", ".ab"},
+      {".a", ".a"},
+      {". ", ".%20"},
+      {"._", "._"},
+      {".ä", ".%C3%A4"},
       {"", ""},
   };
   for (const auto& c : cases) {
