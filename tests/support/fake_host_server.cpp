@@ -120,6 +120,10 @@ HostAnswer HostAnswer::garbage(std::string bytes) {
   return answer;
 }
 
+HostAnswer HostAnswer::stalledFrame(uint32_t announcedLength, std::size_t sentBytes) {
+  return of({HostFrame{FrameType::jsonData, std::string(sentBytes, 'x'), announcedLength}});
+}
+
 HostAnswer HostAnswer::of(std::vector<HostFrame> frames) {
   HostAnswer answer;
   answer.frames = std::move(frames);
@@ -147,6 +151,11 @@ HostAnswer& HostAnswer::thenDrop() {
   return *this;
 }
 
+HostAnswer& HostAnswer::thenGarbage(std::string bytes) {
+  rawBytes += bytes;
+  return *this;
+}
+
 HostAnswer& HostAnswer::cutAfter(std::size_t bytes) {
   length = bytes;
   return *this;
@@ -154,8 +163,16 @@ HostAnswer& HostAnswer::cutAfter(std::size_t bytes) {
 
 std::string HostAnswer::bytes(const MyUuid& id) const {
   std::string stream;
-  for (const HostFrame& frame : frames)
-    stream += pelmor_connection::frameBytes(frame.type, id, frame.payload);
+  for (const HostFrame& frame : frames) {
+    if (!frame.announcedLength) {
+      stream += pelmor_connection::frameBytes(frame.type, id, frame.payload);
+      continue;
+    }
+    std::string header = pelmor_connection::frameBytes(frame.type, id, "x");
+    header.resize(pelmor_connection::kFrameHeaderSize);
+    for (int k = 0; k < 4; ++k) header += static_cast<char>((*frame.announcedLength >> (8 * k)) & 0xFF);
+    stream += header + frame.payload;
+  }
   stream += rawBytes;
   if (length && *length < stream.size()) stream.resize(*length);
   return stream;
@@ -225,10 +242,8 @@ void FakeHostServer::onNewConnection() {
 
 void FakeHostServer::onBytes(Connection* connection) {
   connection->buffer += connection->socket->readAll().toStdString();
-  pelmor_connection::FrameReadResult read;
-  try {
-    read = pelmor_connection::readFrames(connection->buffer);
-  } catch (const pelmor_connection::FrameProtocolError&) {
+  pelmor_connection::FrameReadResult read = pelmor_connection::readFrames(connection->buffer);
+  if (read.fault) {
     ++_protocolErrors;
     connection->socket->abort();
     return;

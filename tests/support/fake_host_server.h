@@ -52,6 +52,8 @@ struct HostRequest {
 struct HostFrame {
   pelmor_connection::FrameType type;
   std::string payload;
+  // A payload length other than the payload's own, for a frame that never completes.
+  std::optional<uint32_t> announcedLength = std::nullopt;
 
   // A jsonData frame with {"response": response, "statusCode": statusCode}.
   static HostFrame message(int statusCode, std::string_view response);
@@ -85,6 +87,9 @@ struct HostAnswer {
   static HostAnswer drop();
   // Bytes outside the protocol.
   static HostAnswer garbage(std::string bytes);
+  // A jsonData frame that announces announcedLength payload bytes, of which only the first sentBytes come;
+  // then nothing more (the connection stays open).
+  static HostAnswer stalledFrame(uint32_t announcedLength, std::size_t sentBytes);
   static HostAnswer of(std::vector<HostFrame> frames);
 
   HostAnswer& after(std::chrono::milliseconds pause);
@@ -92,6 +97,8 @@ struct HostAnswer {
   // Pieces of this many bytes (1: every byte on its own).
   HostAnswer& splitEvery(std::size_t bytes, std::chrono::milliseconds pause = std::chrono::milliseconds(1));
   HostAnswer& thenDrop();
+  // Bytes outside the protocol right after the frames, written together with them.
+  HostAnswer& thenGarbage(std::string bytes);
   HostAnswer& cutAfter(std::size_t bytes);
 
   // The frames with this id, followed by the raw bytes (cut to the length when one is set).

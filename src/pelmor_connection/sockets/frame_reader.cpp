@@ -9,7 +9,8 @@ FrameReadResult readFrames(std::string_view buffer) {
     const std::size_t rest = buffer.size() - offset;
     const auto type = frameTypeFromIndex(static_cast<uint8_t>(buffer[offset]));
     if (!type) {
-      throw FrameProtocolError("unknown frame type " + std::to_string(static_cast<uint8_t>(buffer[offset])));
+      result.fault = "unknown frame type " + std::to_string(static_cast<uint8_t>(buffer[offset]));
+      break;
     }
     std::size_t frameSize = kFrameHeaderSize;
     bool complete = rest >= kFrameHeaderSize;
@@ -23,7 +24,10 @@ FrameReadResult readFrames(std::string_view buffer) {
         for (std::size_t k = 0; k < 4; ++k) {
           length |= static_cast<uint32_t>(static_cast<uint8_t>(buffer[offset + kFrameHeaderSize + k])) << (8 * k);
         }
-        if (length > kMaxFramePayload) throw FrameProtocolError("frame payload too large: " + std::to_string(length));
+        if (length > kMaxFramePayload) {
+          result.fault = "frame payload too large: " + std::to_string(length);
+          break;
+        }
         frameSize = kFramePayloadOffset + length;
         complete = rest >= frameSize;
       }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,9 +31,12 @@ struct FrameReadResult {
   // The whole size of the incomplete frame once its header tells it, else 0: a reader can wait for that many
   // bytes before it reads again.
   std::size_t restFrameSize = 0;
+  // Set when the bytes after the frames are outside the protocol (a type byte above 3 or a payload length
+  // above kMaxFramePayload): why. The frames before the fault are complete and valid; the rest is empty.
+  std::optional<std::string> fault;
 };
 
-// Throws FrameProtocolError for a type byte above 3 or a payload length above kMaxFramePayload.
+// Never throws: a fault in the stream ends the read after the frames before it.
 FrameReadResult readFrames(std::string_view buffer);
 
 }  // namespace pelmor_connection

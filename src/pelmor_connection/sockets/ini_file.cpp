@@ -1,6 +1,8 @@
 #include "pelmor_connection/sockets/ini_file.h"
 
 #include <QFile>
+#include <QString>
+#include <QStringDecoder>
 
 #include "foundation/text_codec.h"
 
@@ -16,13 +18,31 @@ std::string_view trimIniBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string_view unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// The file's text as UTF-8.
+std::string iniText(std::string_view bytes) {
+  const auto utf16 = [&](QStringConverter::Encoding encoding) {
+    bytes.remove_prefix(2);
+    QStringDecoder decoder(encoding);
+    // An odd last byte is no character.
+    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size() & ~std::size_t{1})));
+    return text.toStdString();
+  };
+  if (bytes.starts_with("\xFF\xFE")) return utf16(QStringConverter::Utf16LE);
+  if (bytes.starts_with("\xFE\xFF")) return utf16(QStringConverter::Utf16BE);
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  if (bytes.starts_with(bom)) bytes.remove_prefix(bom.size());
+  return foundation::isValidUtf8(bytes) ? std::string(bytes) : foundation::decodeLatin1(bytes);
+}
+
 }  // namespace
 
 IniFile IniFile::parse(std::string_view bytes) {
-  constexpr std::string_view bom = "\xEF\xBB\xBF";
-  if (bytes.starts_with(bom)) bytes.remove_prefix(bom.size());
-  const std::string text =
-      foundation::isValidUtf8(bytes) ? std::string(bytes) : foundation::decodeLatin1(bytes);
+  const std::string text = iniText(bytes);
 
   IniFile ini;
   std::map<std::string, std::string, std::less<>>* section = nullptr;
@@ -41,7 +61,7 @@ IniFile IniFile::parse(std::string_view bytes) {
     if (section == nullptr || equals == std::string_view::npos) continue;
     const std::string_view key = trimIniBlanks(line.substr(0, equals));
     if (key.empty()) continue;
-    section->try_emplace(std::string(key), trimIniBlanks(line.substr(equals + 1)));
+    section->try_emplace(std::string(key), unquoted(trimIniBlanks(line.substr(equals + 1))));
   }
   return ini;
 }

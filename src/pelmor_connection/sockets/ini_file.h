@@ -10,11 +10,12 @@ namespace pelmor_connection {
 
 // "[Section]" lines open a section; "key=value" lines belong to the section above them; lines that begin
 // with ";" or "#" and lines of any other shape are skipped. Blanks around section names, keys and values
-// are dropped; everything else stays as written (backslashes, quotes). Names compare exactly; of a key
-// given twice in one section the first counts.
+// are dropped, and then one pair of double quotes around a whole value; everything else stays as written
+// (backslashes, inner quotes). Names compare exactly; of a key given twice in one section the first counts.
 class IniFile {
  public:
-  // The file's bytes: a UTF-8 byte order mark is skipped, and bytes that are not UTF-8 are read as Latin-1.
+  // The file's bytes: UTF-16 (little or big endian) when they begin with its byte order mark; else UTF-8,
+  // after a UTF-8 byte order mark if there is one, or Latin-1 when they are not UTF-8.
   static IniFile parse(std::string_view bytes);
   // Nothing when the file does not exist or cannot be read.
   static std::optional<IniFile> read(const std::string& path);

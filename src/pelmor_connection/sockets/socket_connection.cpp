@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,9 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
   };
   Awaiter operator co_await() { return Awaiter{shared_from_this()}; }
 
+  // The number of the connection the request's frames were written on; 0 while they wait for one.
+  uint64_t sentOn = 0;
+
  private:
   std::optional<foundation::HttpResponse> _response;
   std::coroutine_handle<> _waiter;
@@ -77,10 +81,17 @@ bool isMultipart(const std::optional<std::string>& contentType) {
 
 ConnectionData connectionDataFromIni(
     const std::function<std::optional<std::string>(const std::string&)>& readKey) {
-  ConnectionData data{"localhost", kDefaultHostSocketPort};
+  return readIniConnectionData(readKey).data;
+}
+
+IniConnectionData readIniConnectionData(
+    const std::function<std::optional<std::string>(const std::string&)>& readKey) {
+  IniConnectionData result{{"localhost", kDefaultHostSocketPort}};
+  ConnectionData& data = result.data;
   if (const auto port = nonBlank(readKey("SocketPort"))) {
     if (const auto number = socketPortFrom(*port)) {
       data.port = *number;
+      result.portFromIni = true;
     } else {
       qCWarning(lcPelmorConnection) << "SocketPort in" << kHalvornIniFileName.data() << "is no port; using"
                                     << kDefaultHostSocketPort;
@@ -92,9 +103,12 @@ ConnectionData connectionDataFromIni(
   if (host) {
     // "SERVER\INSTANCE" names the server.
     if (const auto backslash = host->rfind('\\'); backslash != std::string::npos) host->resize(backslash);
-    if (!host->empty()) data.host = std::move(*host);
+    if (!host->empty()) {
+      data.host = std::move(*host);
+      result.hostFromIni = true;
+    }
   }
-  return data;
+  return result;
 }
 
 SocketConnection::SocketConnection(SocketConnectionSettings settings, QObject* parent)
@@ -112,19 +126,29 @@ SocketConnection::~SocketConnection() {
   for (auto& [id, answer] : _pendingRequests) answer->complete(_getErrorResponse());
 }
 
+std::string SocketConnection::_halvornIniPath() const {
+  const QDir directory(_settings.iniDirectory ? QString::fromStdString(*_settings.iniDirectory)
+                                              : QDir::currentPath());
+  return directory.filePath(QString::fromUtf8(kHalvornIniFileName.data())).toStdString();
+}
+
 std::optional<std::string> SocketConnection::_readHalvornIni(const std::string& key) {
-  if (!_parsedIni) {
-    const QDir directory(_settings.iniDirectory ? QString::fromStdString(*_settings.iniDirectory)
-                                                : QDir::currentPath());
-    _parsedIni =
-        IniFile::read(directory.filePath(QString::fromUtf8(kHalvornIniFileName.data())).toStdString());
-  }
+  if (!_parsedIni) _parsedIni = IniFile::read(_halvornIniPath());
   if (!_parsedIni) return std::nullopt;
   return _parsedIni->value("System", key);
 }
 
 ConnectionData SocketConnection::_getConnectionData() {
-  return connectionDataFromIni([this](const std::string& key) { return _readHalvornIni(key); });
+  const IniConnectionData read =
+      readIniConnectionData([this](const std::string& key) { return _readHalvornIni(key); });
+  const std::string path = _halvornIniPath();
+  if (!read.portFromIni && !read.hostFromIni && QFileInfo::exists(QString::fromStdString(path))) {
+    qCWarning(lcPelmorConnection).noquote()
+        << "host socket:" << QString::fromStdString(path)
+        << "gives no usable SocketPort or address in its section [System]; using" << read.data.port
+        << "on" << foundation::qtext(read.data.host);
+  }
+  return read.data;
 }
 
 QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
@@ -160,6 +184,9 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
     if (self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
       qCWarning(lcPelmorConnection) << "host socket: writing a frame failed:" << self->_socket->errorString();
     }
+    // Only this connection can bring the answer.
+    if (const auto pending = self->_pendingRequests.find(frame.requestId); pending != self->_pendingRequests.end())
+      pending->second->sentOn = self->_openedConnections;
   }
 }
 
@@ -176,6 +203,25 @@ QCoro::Task<> SocketConnection::_reconnectAfterDelay(QPointer<SocketConnection> 
   if (self && self->_connectGeneration == generation) self->_open();
 }
 
+QCoro::Task<> SocketConnection::_watchForStall(QPointer<SocketConnection> self) {
+  self->_watchingForStall = true;
+  const std::shared_ptr<foundation::Clock> clock = self->_clock;
+  const int64_t limitMicros = std::chrono::microseconds(self->_settings.stalledFrameTimeout).count();
+  while (self->_socket != nullptr && !self->_leftoverBytes.empty()) {
+    // Bytes that came meanwhile move the end of the wait.
+    const int64_t waitMicros = self->_lastBytesMicros + limitMicros - clock->now().microsecondsSinceEpoch();
+    if (waitMicros <= 0) {
+      self->_watchingForStall = false;
+      self->_onConnectionEnded(self->_socket, QStringLiteral("an incoming frame stalled after %1 of its bytes")
+                                                  .arg(self->_leftoverBytes.size()));
+      co_return;
+    }
+    co_await clock->delay(std::chrono::milliseconds((waitMicros + 999) / 1000));
+    if (!self) co_return;
+  }
+  self->_watchingForStall = false;
+}
+
 void SocketConnection::connect(ConnectionData data) {
   _connectionData = std::move(data);
   ++_connectGeneration;
@@ -190,6 +236,7 @@ void SocketConnection::_open() {
   QObject::connect(socket, &QTcpSocket::connected, this, [this, socket] {
     if (socket != _current) return;
     _socket = socket;
+    ++_openedConnections;
     _reconnectDelay = _settings.reconnectDelayMin;
     qCInfo(lcPelmorConnection) << "host socket connected to" << foundation::qtext(_connectionData->host)
                                << _connectionData->port;
@@ -227,6 +274,18 @@ void SocketConnection::_onConnectionEnded(QTcpSocket* socket, const QString& rea
   }
   qCInfo(lcPelmorConnection) << (wasOpen ? "host socket connection ended:" : "host socket connection failed:")
                              << reason;
+  if (wasOpen) {
+    // No later connection brings the answers of requests that went out on this one.
+    std::vector<MyUuid> lost;
+    for (const auto& [id, answer] : _pendingRequests) {
+      if (answer->sentOn == _openedConnections) lost.push_back(id);
+    }
+    if (!lost.empty()) {
+      qCInfo(lcPelmorConnection) << "host socket:" << lost.size()
+                                 << "request(s) lost with the connection; answered as timed out";
+    }
+    for (const MyUuid& id : lost) _onTimeoutFrame(id);
+  }
   _closeCurrentSocket();
   const std::chrono::milliseconds delay = _reconnectDelay;
   _reconnectDelay = std::min(_reconnectDelay * 2, _settings.reconnectDelayMax);
@@ -247,12 +306,16 @@ void SocketConnection::_closeCurrentSocket() {
 
 void SocketConnection::_onSocketData(std::string_view bytes) {
   _leftoverBytes.append(bytes);
+  _lastBytesMicros = _clock->now().microsecondsSinceEpoch();
   // A large frame arrives in many blocks; read again once it can be whole.
-  if (_leftoverBytes.size() < _leftoverFrameSize) return;
-  FrameReadResult result = readFrames(_leftoverBytes);
-  _leftoverBytes = std::move(result.rest);
-  _leftoverFrameSize = result.restFrameSize;
-  for (IncommingData& frame : result.frames) _onFrame(std::move(frame));
+  if (_leftoverBytes.size() >= _leftoverFrameSize) {
+    FrameReadResult result = readFrames(_leftoverBytes);
+    _leftoverBytes = std::move(result.rest);
+    _leftoverFrameSize = result.restFrameSize;
+    for (IncommingData& frame : result.frames) _onFrame(std::move(frame));
+    if (result.fault) throw FrameProtocolError(*result.fault);
+  }
+  if (!_leftoverBytes.empty() && !_watchingForStall) _watchForStall(this);
 }
 
 void SocketConnection::_onFrame(IncommingData frame) {

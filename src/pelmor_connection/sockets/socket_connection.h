@@ -36,7 +36,8 @@ inline constexpr int kDefaultHostSocketPort = 61496;
 inline constexpr std::string_view kHalvornIniFileName = "Halvorn.ini";
 
 struct SocketConnectionSettings {
-  // Where "Halvorn.ini" is read from; the process's working directory when absent.
+  // Where "Halvorn.ini" is read from; the process's working directory when absent. A file there that gives
+  // neither a port nor an address is logged once as a warning.
   std::optional<std::string> iniDirectory;
   // A request without an answer by then completes with the 504 answer.
   std::chrono::milliseconds requestTimeout{60'000};
@@ -46,6 +47,8 @@ struct SocketConnectionSettings {
   // connection starts it again from the first.
   std::chrono::milliseconds reconnectDelayMin{100};
   std::chrono::milliseconds reconnectDelayMax{3'200};
+  // An incomplete incoming frame that gets no further bytes for this long counts as a broken stream.
+  std::chrono::milliseconds stalledFrameTimeout{5'000};
   // The system clock when absent.
   std::shared_ptr<foundation::Clock> clock;
 };
@@ -54,6 +57,15 @@ struct SocketConnectionSettings {
 // "LastConnection", "SqlServerIP" and "SqlServer" are asked in this order, each only when needed. A blank
 // value counts as absent; a port that is not a decimal number from 1 to 65535 gives the default port.
 ConnectionData connectionDataFromIni(
+    const std::function<std::optional<std::string>(const std::string&)>& readKey);
+
+// The same, telling whether the values gave the port and the host, or the defaults stand in for them.
+struct IniConnectionData {
+  ConnectionData data;
+  bool portFromIni = false;
+  bool hostFromIni = false;
+};
+IniConnectionData readIniConnectionData(
     const std::function<std::optional<std::string>(const std::string&)>& readKey);
 
 class SocketConnection : public QObject {
@@ -69,8 +81,8 @@ class SocketConnection : public QObject {
   TokenLoad& tokenLoad() { return *_tokenLoad; }
   const TokenLoad& tokenLoad() const { return *_tokenLoad; }
 
-  // The host's answer (status, headers, body) to one request, or the 504 answer when the host gives up or
-  // nothing arrives within the time-out. The path may hold percent-escapes; they are decoded before sending
+  // The host's answer (status, headers, body) to one request, or the 504 answer when the host gives up,
+  // nothing arrives within the time-out, or the connection the request went out on ends before its answer. The path may hold percent-escapes; they are decoded before sending
   // (ArgumentError for a malformed escape). A multipart request sends only its end frame.
   QCoro::Task<foundation::HttpResponse> invokeAPI(std::string path, std::string method,
                                                   std::vector<IQueryParam> queryParams,
@@ -82,6 +94,8 @@ class SocketConnection : public QObject {
   void connect(ConnectionData data);
 
   bool isConnected() const { return _socket != nullptr; }
+  // The bytes of an incoming frame that is not complete yet.
+  std::size_t partialFrameBytes() const { return _leftoverBytes.size(); }
   // Where the connection goes: read from "Halvorn.ini" on the desktop, or given to connect.
   const std::optional<ConnectionData>& connectionData() const { return _connectionData; }
 
@@ -89,6 +103,7 @@ class SocketConnection : public QObject {
   class PendingAnswer;
   using PendingAnswers = std::unordered_map<MyUuid, std::shared_ptr<PendingAnswer>, MyUuidHash>;
 
+  std::string _halvornIniPath() const;
   std::optional<std::string> _readHalvornIni(const std::string& key);
   ConnectionData _getConnectionData();
 
@@ -96,13 +111,17 @@ class SocketConnection : public QObject {
   static QCoro::Task<> _verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id);
   static QCoro::Task<> _reconnectAfterDelay(QPointer<SocketConnection> self, uint64_t generation,
                                             std::chrono::milliseconds delay);
+  // Runs while an incomplete frame is held; drops the connection once no bytes came for stalledFrameTimeout.
+  static QCoro::Task<> _watchForStall(QPointer<SocketConnection> self);
 
   void _open();
   void _onReadyRead(QTcpSocket* socket);
-  // A close, a read error or a stream outside the protocol: drops the connection and connects again later.
+  // A close, a read error, a stalled frame or a stream outside the protocol: drops the connection, answers
+  // the requests that went out on it with the 504 answer and connects again later.
   void _onConnectionEnded(QTcpSocket* socket, const QString& reason);
   void _closeCurrentSocket();
 
+  // Throws FrameProtocolError after handing over the complete frames before a fault in the stream.
   void _onSocketData(std::string_view bytes);
   void _onFrame(IncommingData frame);
   void _onTimeoutFrame(const MyUuid& id);
@@ -121,6 +140,7 @@ class SocketConnection : public QObject {
   QTcpSocket* _current = nullptr;  // the connection or the attempt under way
   QTcpSocket* _socket = nullptr;   // the same once it is open
   uint64_t _connectGeneration = 0;
+  uint64_t _openedConnections = 0;  // also the number of the open one
   std::chrono::milliseconds _reconnectDelay;
 
   PendingAnswers _pendingRequests;
@@ -133,6 +153,8 @@ class SocketConnection : public QObject {
   std::unordered_map<MyUuid, JsonAnswer, MyUuidHash> _jsonAnswers;
   std::string _leftoverBytes;
   std::size_t _leftoverFrameSize = 0;  // bytes the incomplete frame needs, when known
+  int64_t _lastBytesMicros = 0;        // when bytes last arrived (clock time)
+  bool _watchingForStall = false;
 };
 
 }  // namespace pelmor_connection

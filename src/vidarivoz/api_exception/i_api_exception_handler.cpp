@@ -63,6 +63,17 @@ IApiException IApiExceptionHandler::_getIApiException(std::exception_ptr error) 
   return getUnknownIApiException();
 }
 
+bool IApiExceptionHandler::isUnauthorized(std::exception_ptr error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const IApiException& e) {
+    return e.apiException().code() == 401;
+  } catch (...) {
+  }
+  return false;
+}
+
 void IApiExceptionHandler::handle(bool isOnLogInPage) {
   if (!_converted) _converted = _getIApiException(_error);
   IApiException& exception = *_converted;

@@ -72,6 +72,9 @@ class IApiExceptionHandler {
   static void onNotImplementedDefault(pelmor_connection::IApiException& exception);
   static void onConflictDefault(pelmor_connection::IApiException& exception);
 
+  // Whether the caught failure is an IApiException with code 401 (an unauthorised answer).
+  static bool isUnauthorized(std::exception_ptr error);
+
   // A callback that does nothing, for call sites that silence a code.
   static void doNothing(pelmor_connection::IApiException&) {}
 

@@ -16,16 +16,6 @@ namespace vidarivoz {
 
 namespace {
 
-bool isUnauthorized(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const pelmor_connection::IApiException& e) {
-    return e.apiException().code() == 401;
-  } catch (...) {
-    return false;
-  }
-}
-
 // The company list's failure handling: missing network and bad gateway pass silently, since it retries.
 void handleFirmListFailure(std::exception_ptr failure) {
   IApiExceptionHandler::Callbacks callbacks;
@@ -151,7 +141,7 @@ QCoro::Task<std::vector<FirmPickModel>> FirmPickBloc::_getFirmList(bool makeSure
     }
     if (!failure) break;
     handleFirmListFailure(failure);
-    const bool isFinal = isUnauthorized(failure);
+    const bool isFinal = IApiExceptionHandler::isUnauthorized(failure);
     co_await clock->delay(retryDelay);
     if (life.expired()) co_return std::vector<FirmPickModel>{};
     if (isFinal || !makeSureRequestIsDone) break;

@@ -53,9 +53,14 @@ QLabel* headingLabel(const QString& text, const vidarivoz::WdTheme& theme, bool 
   return label;
 }
 
+int openLoginPages = 0;
+
 }  // namespace
 
+bool LoginPage::isOpen() { return openLoginPages > 0; }
+
 LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent) {
+  ++openLoginPages;
   setObjectName(QStringLiteral("LoginPage"));
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
   _logInPage = std::make_unique<LogInPageBloc>(options.services);
@@ -122,6 +127,7 @@ LoginPage::~LoginPage() {
   // The views end before the holders they listen to.
   _contractDetails = {};
   delete _scaffold;
+  --openLoginPages;
 }
 
 }  // namespace wd_desktop

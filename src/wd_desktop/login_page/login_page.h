@@ -37,6 +37,9 @@ class LoginPage : public QWidget {
   UsersBloc& usersBloc() const { return *_users; }
   LogInCard* logInCard() const { return _card; }
 
+  // Whether a login page exists, that is the login route is shown.
+  static bool isOpen();
+
  private:
   std::unique_ptr<LogInPageBloc> _logInPage;
   std::unique_ptr<UsersBloc> _users;

@@ -45,6 +45,7 @@ SignInServices SignInServices::defaults() {
       .getEmployees = &employeesOfServer,
       .handleFailure = &showFailure,
       .openHomePage = &replaceByHomeRoute,
+      .clock = foundation::systemClock(),
   };
 }
 
@@ -55,6 +56,8 @@ SignInServices SignInServices::withDefaults() const {
   if (getEmployees) filled.getEmployees = getEmployees;
   if (handleFailure) filled.handleFailure = handleFailure;
   if (openHomePage) filled.openHomePage = openHomePage;
+  if (clock) filled.clock = clock;
+  filled.retryDelay = retryDelay;
   return filled;
 }
 

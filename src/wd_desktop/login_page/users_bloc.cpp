@@ -6,6 +6,7 @@
 
 #include "foundation/redaction.h"
 #include "foundation/state_holder.h"
+#include "vidarivoz/api_exception/i_api_exception_handler.h"
 
 namespace wd_desktop {
 
@@ -50,22 +51,33 @@ UsersBloc::UsersBloc(SignInServices services) : Bloc(UsersState::initial()), _se
 
 QCoro::Task<> UsersBloc::_onGetUsersList(GetUsersList) {
   const std::weak_ptr<const void> life = alive();
-  std::optional<pelmor_connection::EmployeeCountedListModel> employees = co_await _getEmployees();
-  if (life.expired() || !employees) co_return;
-  emit(state().copyWith({.employees = std::move(*employees)}));
+  const std::shared_ptr<foundation::Clock> clock = _services.clock;
+  const std::chrono::milliseconds retryDelay = _services.retryDelay;
+  EmployeesAnswer answer = co_await _getEmployees();
+  // A host that is not up yet or lost the connection answers later: ask again, silently, until the list
+  // comes, the answer is unauthorised or the login card ends.
+  while (!answer.employees && !answer.unauthorized) {
+    if (life.expired()) co_return;
+    co_await clock->delay(retryDelay);
+    if (life.expired()) co_return;
+    answer = co_await _getEmployees(true);
+  }
+  if (life.expired() || !answer.employees) co_return;
+  emit(state().copyWith({.employees = std::move(*answer.employees)}));
 }
 
-QCoro::Task<std::optional<pelmor_connection::EmployeeCountedListModel>> UsersBloc::_getEmployees() {
+QCoro::Task<UsersBloc::EmployeesAnswer> UsersBloc::_getEmployees(bool silent) {
   const auto getEmployees = _services.getEmployees;
   const auto handleFailure = _services.handleFailure;
   std::exception_ptr failure;
   try {
-    co_return co_await getEmployees();
+    co_return EmployeesAnswer{.employees = co_await getEmployees()};
   } catch (...) {
     failure = std::current_exception();
   }
-  handleFailure(failure, false);
-  co_return std::nullopt;
+  const bool unauthorized = vidarivoz::IApiExceptionHandler::isUnauthorized(failure);
+  if (!silent || unauthorized) handleFailure(failure, false);
+  co_return EmployeesAnswer{.unauthorized = unauthorized};
 }
 
 }  // namespace wd_desktop

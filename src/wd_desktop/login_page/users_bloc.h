@@ -1,5 +1,6 @@
 #pragma once
-// The employee list of the login card's dropdowns (fetched once, at creation) and the typed password.
+// The employee list of the login card's dropdowns and the typed password. The list is fetched at creation;
+// while it has not come, it is asked for again after each failure as long as the holder lives.
 
 #include <optional>
 
@@ -19,8 +20,13 @@ class UsersBloc : public foundation::Bloc<UsersEvent, UsersState> {
 
  private:
   QCoro::Task<> _onGetUsersList(GetUsersList event);
-  // The list, or nothing when the request failed (the failure is shown).
-  QCoro::Task<std::optional<pelmor_connection::EmployeeCountedListModel>> _getEmployees();
+  struct EmployeesAnswer {
+    std::optional<pelmor_connection::EmployeeCountedListModel> employees;  // nothing when the request failed
+    bool unauthorized = false;
+  };
+  // One request for the list. A failure goes to the failure handler, unless silent; an unauthorised answer
+  // always does (it logs out).
+  QCoro::Task<EmployeesAnswer> _getEmployees(bool silent = false);
 
   SignInServices _services;
 };

@@ -125,11 +125,32 @@ TEST(FrameReaderTest, TheRestTellsItsFrameSizeOnceTheHeaderHasIt) {
 }
 
 TEST(FrameReaderTest, BytesOutsideTheProtocolAreErrors) {
-  EXPECT_THROW(readFrames(std::string(1, '\4') + std::string(20, '\0')), FrameProtocolError);
   std::string huge = frameBytes(FrameType::jsonData, 1, "");
   huge[20] = '\x7f';  // announces far more than the cap
-  EXPECT_THROW(readFrames(huge), FrameProtocolError);
-  EXPECT_THROW(readFrames(frameBytes(FrameType::timeout, 1, "") + "\x09"), FrameProtocolError);
+  for (const std::string& broken : {std::string(1, '\4') + std::string(20, '\0'), huge, std::string("\x09")}) {
+    const FrameReadResult result = readFrames(broken);
+    EXPECT_TRUE(result.fault.has_value());
+    EXPECT_TRUE(result.frames.empty());
+    EXPECT_TRUE(result.rest.empty());
+  }
+}
+
+// The frames before a fault in the same buffer are handed over; nothing after it is.
+TEST(FrameReaderTest, FramesBeforeAFaultAreKept) {
+  const std::string answer = frameBytes(FrameType::jsonData, 5, R"({"response":"ok","statusCode":200})") +
+                             frameBytes(FrameType::endTransmission, 5, "");
+  std::string huge = frameBytes(FrameType::fileData, 6, "");
+  huge[20] = '\x7f';
+  for (const std::string& garbage : {std::string("\x09garbage"), huge + "more", std::string("\xFF")}) {
+    const FrameReadResult result = readFrames(answer + garbage + frameBytes(FrameType::timeout, 7, ""));
+    ASSERT_EQ(result.frames.size(), 2u);
+    EXPECT_EQ(result.frames[0].frameType, FrameType::jsonData);
+    EXPECT_EQ(result.frames[0].data, R"({"response":"ok","statusCode":200})");
+    EXPECT_EQ(result.frames[1].frameType, FrameType::endTransmission);
+    EXPECT_TRUE(result.fault.has_value());
+    EXPECT_TRUE(result.rest.empty());
+  }
+  EXPECT_FALSE(readFrames(answer).fault.has_value());
 }
 
 TEST(MyUuidTest, EqualityHashAndRandomVersion4) {

@@ -4,11 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/sockets/socket_connection.h"
 
 using namespace pelmor_connection;
 
 namespace {
+
+std::vector<QString>* warningSink = nullptr;
+
+void writeFile(const QString& path, const std::string& bytes) {
+  std::ofstream file(path.toStdString(), std::ios::binary | std::ios::trunc);
+  file << bytes;
+  ASSERT_TRUE(file.good());
+}
+
+// The UTF-8 text as UTF-16 with its byte order mark.
+std::string utf16(const std::string& text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const QChar c : QString::fromStdString(text)) {
+    const auto high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode() & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
 
 TEST(IniFileTest, SectionsKeysCommentsAndBlanks) {
   const IniFile ini = IniFile::parse(
@@ -111,6 +136,81 @@ TEST(ConnectionDataTest, APortThatIsNoPortGivesTheDefault) {
     return std::nullopt;
   });
   EXPECT_EQ(data.port, 65535);
+}
+
+// Files as Windows programs write them: UTF-16 or UTF-8 with a byte order mark, values in double quotes.
+TEST(IniFileTest, RealFilesInEveryEncodingWithQuotedValues) {
+  const std::string text =
+      "; Halvorn\r\n"
+      "[System]\r\n"
+      "SocketPort=\"5123\"\r\n"
+      "LastConnection = \"B\xC3\xBCro-SRV\\INST\" \r\n"
+      "Twice=\"\"inner\"\"\r\n"
+      "Half=\"open\r\n"
+      "Empty=\"\"\r\n";
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"UTF-16 LE", utf16(text, false)},
+      {"UTF-16 BE", utf16(text, true)},
+      {"UTF-8 with BOM", "\xEF\xBB\xBF" + text},
+      {"UTF-8", text},
+  };
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const QString path = directory.filePath(QStringLiteral("Halvorn.ini"));
+    writeFile(path, bytes);
+    const std::optional<IniFile> ini = IniFile::read(path.toStdString());
+    ASSERT_TRUE(ini.has_value());
+    EXPECT_EQ(ini->value("System", "Twice"), "\"inner\"");  // one pair only
+    EXPECT_EQ(ini->value("System", "Half"), "\"open");
+    EXPECT_EQ(ini->value("System", "Empty"), "");
+    const ConnectionData data =
+        connectionDataFromIni([&](const std::string& key) { return ini->value("System", key); });
+    EXPECT_EQ(data, (ConnectionData{"B\xC3\xBCro-SRV", 5123})) << data.host << ":" << data.port;
+  }
+}
+
+// A file that is there but gives neither a port nor an address is named in one warning.
+TEST(IniFileTest, AnUnusableFileIsLoggedOnce) {
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && warningSink != nullptr) warningSink->push_back(text);
+      });
+  ApiInfoHelper::setDesktopOverride(true);
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file; empty: a directory of that name
+    std::size_t warnings;
+  };
+  const std::vector<Case> cases = {
+      {"no file", std::nullopt, 0},
+      {"usable", utf16("[System]\r\nSocketPort=61499\r\nLastConnection=127.0.0.1\r\n", false), 0},
+      {"address only", std::string("[System]\nSqlServer=127.0.0.1\n"), 0},
+      {"no section System", std::string("[Other]\nSocketPort=61499\n"), 1},
+      {"UTF-16 without its mark", utf16("[System]\r\nSocketPort=61499\r\n", false).substr(2), 1},
+      {"a directory", std::string(), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("Halvorn.ini"));
+    if (c.bytes && c.bytes->empty()) ASSERT_TRUE(QDir().mkdir(path));
+    if (c.bytes && !c.bytes->empty()) writeFile(path, *c.bytes);
+    std::vector<QString> warnings;
+    warningSink = &warnings;
+    {
+      SocketConnection connection({.iniDirectory = directory.path().toStdString()});
+      if (c.warnings > 0) EXPECT_EQ(connection.connectionData(), (ConnectionData{"localhost", 61496}));
+    }
+    warningSink = nullptr;
+    std::size_t naming = 0;
+    for (const QString& line : warnings) naming += line.contains(path) ? 1 : 0;
+    EXPECT_EQ(naming, c.warnings);
+  }
+  ApiInfoHelper::setDesktopOverride(std::nullopt);
+  qInstallMessageHandler(previous);
 }
 
 }  // namespace

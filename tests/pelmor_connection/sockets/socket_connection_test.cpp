@@ -297,10 +297,104 @@ TEST_F(SocketConnectionTest, BrokenStreamsReconnectAndLaterRequestsAreAnswered) 
         [&] { return host.connectionCount() == connections + 1 && connection->isConnected(); }, kWaitMs));
     ++connections;
     EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
-    // The request whose answer broke completes by its own timer.
+    // The request whose answer broke completes with the 504 answer.
     expectTimeoutAnswer(await(broken));
   }
   EXPECT_EQ(host.protocolErrors(), 0u);
+}
+
+// Waits for the condition while the fake clock moves in small steps (reconnect pauses run on it); the
+// steps add up to far less than the request time-out.
+bool waitMovingClock(test_support::FakeClock& clock, const std::function<bool()>& condition) {
+  return QTest::qWaitFor(
+      [&] {
+        if (condition()) return true;
+        clock.advance(10ms);
+        return false;
+      },
+      kWaitMs);
+}
+
+// An answer and garbage in one write: the answer counts, then the stream is dropped and opened again.
+TEST_F(SocketConnectionTest, AnAnswerFollowedByGarbageInTheSameWriteStillCounts) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  host.enqueue(HostAnswer::json(200, "kept").thenGarbage("\x09garbage after the answer"));
+  auto connection = open({.clock = clock});
+  const HttpResponse response = await(get(*connection, "/v1/answered"));
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.bodyBytes, "kept");
+  ASSERT_TRUE(waitMovingClock(*clock, [&] { return host.connectionCount() == 2 && connection->isConnected(); }));
+  EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+  EXPECT_LT(clock->elapsed(), 60s);
+}
+
+// However the connection ends, a request that went out on it gets the 504 answer at once instead of after
+// the time-out, and later requests go out on the new connection.
+TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
+  const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+      {"closed by the host", [this] { host.dropConnections(); }},
+      {"garbage for another request", [this] { host.enqueue(HostAnswer::garbage("\x07junk")); }},
+      {"a frame announcing 60 MiB stalls after 100 bytes",
+       [this] { host.enqueue(HostAnswer::stalledFrame(60u * 1024 * 1024, 100)); }},
+  };
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    auto clock = std::make_shared<test_support::FakeClock>();
+    clock->setAutoAdvance(false);
+    const std::size_t connections = host.connectionCount();
+    auto connection = open({.stalledFrameTimeout = 500ms, .clock = clock});
+    host.enqueue(HostAnswer::silence());
+    const auto waiting = get(*connection, "/v1/waiting");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !host.requests().empty() && host.requests().back().path() == "/v1/waiting"; }, kWaitMs));
+    end();
+    // The ending needs a request of its own when it is an answer.
+    const auto other = host.openConnections() > 0 ? get(*connection, "/v1/other") : nullptr;
+    ASSERT_TRUE(waitMovingClock(*clock, [&] { return waiting->done; }));
+    expectTimeoutAnswer(await(waiting));
+    if (other) expectTimeoutAnswer(await(other));
+    ASSERT_TRUE(waitMovingClock(
+        *clock, [&] { return host.connectionCount() == connections + 2 && connection->isConnected(); }));
+    EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+    EXPECT_LT(clock->elapsed(), 60s);
+  }
+}
+
+TEST_F(SocketConnectionTest, AStalledFrameIsDroppedAfterItsTimeoutAndAMovingOneIsNot) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  host.enqueue(HostAnswer::stalledFrame(60u * 1024 * 1024, 100));
+  auto connection = open({.stalledFrameTimeout = 5s, .clock = clock});
+  const auto stalled = get(*connection, "/v1/stalled");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return connection->partialFrameBytes() == 121; }, kWaitMs));
+  clock->advance(4'999ms);
+  QTest::qWait(20);
+  EXPECT_FALSE(stalled->done);
+  EXPECT_TRUE(connection->isConnected());
+  clock->advance(1ms);
+  expectTimeoutAnswer(await(stalled));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !connection->isConnected() || host.connectionCount() == 2; }, kWaitMs));
+  clock->advance(10ms);  // the reconnect pause
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.connectionCount() == 2 && connection->isConnected(); }, kWaitMs));
+  EXPECT_EQ(await(get(*connection, "/v1/ping")).bodyBytes, "pong");
+
+  // Each new piece of a slow frame starts the wait again.
+  HostAnswer slow = HostAnswer::json(200, std::string(300, 's')).splitAt({50, 150});
+  slow.splitPause = 300ms;
+  host.enqueue(slow);
+  const auto moving = get(*connection, "/v1/slow");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return connection->partialFrameBytes() == 50; }, kWaitMs));
+  clock->advance(4s);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return connection->partialFrameBytes() >= 150 || moving->done; }, kWaitMs));
+  clock->advance(4s);
+  const HttpResponse response = await(moving);
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.bodyBytes, std::string(300, 's'));
+  EXPECT_EQ(host.connectionCount(), 2u);
 }
 
 TEST_F(SocketConnectionTest, DestroyingTheConnectionAnswersWaitingRequests) {

@@ -2,7 +2,10 @@
 // started on the desktop road (scripts/demo). Writes Halvorn.ini into the given directory, the companion's
 // working directory, prints "ready" with the port once it listens, then one line per request.
 //
-// demo_host --directory DIR [--port N]
+// demo_host --directory DIR [--port N] [--drop-first-employee-list]
+//
+// --drop-first-employee-list: the connection is dropped in the middle of the answer to the first request
+// for the employee list (a host that restarts while the companion starts).
 
 #include <cstdio>
 
@@ -16,10 +19,12 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
-  const QString directoryOption = QStringLiteral("directory"), portOption = QStringLiteral("port");
+  const QString directoryOption = QStringLiteral("directory"), portOption = QStringLiteral("port"),
+                dropOption = QStringLiteral("drop-first-employee-list");
   parser.addOptions(
       {{directoryOption, QStringLiteral("Where Halvorn.ini is written."), QStringLiteral("dir")},
-       {portOption, QStringLiteral("The port to listen on (default: a free one)."), QStringLiteral("n")}});
+       {portOption, QStringLiteral("The port to listen on (default: a free one)."), QStringLiteral("n")},
+       {dropOption, QStringLiteral("Drop the connection while answering the first employee-list request.")}});
   parser.addHelpOption();
   parser.process(app);
   const QString directory = parser.value(directoryOption);
@@ -33,8 +38,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "demo_host: cannot listen\n");
     return 1;
   }
-  host.setFallback([](const test_support::HostRequest& request) {
+  bool dropEmployeeList = parser.isSet(dropOption);
+  host.setFallback([&dropEmployeeList](const test_support::HostRequest& request) {
     test_support::HostAnswer answer = test_support::demoAnswer(request);
+    if (dropEmployeeList && request.path().ends_with("/employees")) {
+      dropEmployeeList = false;
+      std::printf("dropping the connection while answering ");
+      answer.cutAfter(40).thenDrop();
+    }
     std::printf("%s %s\n", request.method.c_str(), request.url.c_str());
     std::fflush(stdout);
     return answer;

@@ -45,6 +45,8 @@ using wd_desktop::LicenseCard;
 using wd_desktop::PelmorState;
 using wd_desktop::PelmorStateBloc;
 
+using namespace std::chrono_literals;
+
 constexpr int kWaitMs = 5000;
 constexpr const char* kContract =
     R"({"product":"Pelmor Lindar","licenseHolder":"Muster GmbH","licenseNumber":"L-4711","maxUsers":5,"modules":[]})";
@@ -134,6 +136,80 @@ TEST_F(ContractCardTest, AnUnauthorizedAnswerToTheContractDetailsLogsOutWithoutD
       << "the log-out sets API v0";
   EXPECT_FALSE(bloc->state().contractDetailsModel());
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// While the login page is shown, failed contract details are asked for again, silently, until they come.
+TEST_F(ContractCardTest, MissingContractDetailsAreAskedForAgainWhileTheLoginPageIsShown) {
+  auto& locator = ServiceLocator::instance();
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  bool pageShown = true;
+  locator.unregister<ContractDetailsBloc>();
+  locator.registerLazySingleton<ContractDetailsBloc>([&] {
+    return std::make_shared<ContractDetailsBloc>(
+        [this](const std::string& title) { titles.push_back(title); },
+        ContractDetailsBloc::Retry{.clock = clock, .delay = 3s, .keepAsking = [&] { return pageShown; }});
+  });
+  server.enqueue(FakeResponse::json(500, R"({"errorMessage":"down","errorCode":"x"})"));
+  server.enqueue(FakeResponse::json(502, R"({"errorMessage":"down","errorCode":"x"})"));
+  server.enqueue(FakeResponse::json(200, kContract));
+  auto bloc = locator.get<ContractDetailsBloc>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock->pendingDelays() == 1; }, kWaitMs));
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "the first failure's dialog";
+  clock->advance(2999ms);
+  QTest::qWait(50);
+  EXPECT_EQ(requestsTo("/v1/system/licenseDetails"), 1);
+  clock->advance(1ms);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/licenseDetails") == 2 && clock->pendingDelays() == 1; },
+                              kWaitMs));
+  clock->advance(3s);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->state().contractDetailsModel().has_value(); }, kWaitMs));
+  EXPECT_EQ(bloc->licenseNumber(), "L-4711");
+  EXPECT_EQ(titles, std::vector<std::string>{"Pelmor Lindar"});
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "later failures pass silently";
+  clock->advance(1h);
+  QTest::qWait(50);
+  EXPECT_EQ(requestsTo("/v1/system/licenseDetails"), 3);
+}
+
+TEST_F(ContractCardTest, AskingForContractDetailsEndsWithTheLoginPageOrAnUnauthorizedAnswer) {
+  auto& locator = ServiceLocator::instance();
+  locator.registerSingleton<vidarivoz::LogInBloc>(
+      std::make_shared<vidarivoz::LogInBloc>(store, nullptr, [](vidarivoz::FirmPickEvent) {}));
+  bool pageShown = true;
+  for (const int status : {500, 401}) {
+    SCOPED_TRACE(status);
+    auto clock = std::make_shared<test_support::FakeClock>();
+    clock->setAutoAdvance(false);
+    pageShown = true;
+    locator.unregister<ContractDetailsBloc>();
+    locator.registerLazySingleton<ContractDetailsBloc>([&] {
+      return std::make_shared<ContractDetailsBloc>(
+          [](const std::string&) {},
+          ContractDetailsBloc::Retry{.clock = clock, .delay = 1s, .keepAsking = [&] { return pageShown; }});
+    });
+    const int before = requestsTo("/v1/system/licenseDetails");
+    server.setHandler([status](const test_support::RecordedRequest&) {
+      return FakeResponse::json(status, R"({"errorMessage":"no","errorCode":"x"})");
+    });
+    auto bloc = locator.get<ContractDetailsBloc>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/licenseDetails") == before + 1; }, kWaitMs));
+    QTest::qWait(50);
+    if (status == 500) {
+      ASSERT_EQ(clock->pendingDelays(), 1u);
+      clock->advance(1s);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/licenseDetails") == before + 2; }, kWaitMs));
+      QTest::qWait(50);
+      pageShown = false;  // the home page replaced the login page
+    } else {
+      EXPECT_EQ(clock->pendingDelays(), 0u) << "an unauthorised answer is final";
+    }
+    const int asked = requestsTo("/v1/system/licenseDetails");
+    clock->advance(1h);
+    QTest::qWait(50);
+    EXPECT_EQ(requestsTo("/v1/system/licenseDetails"), asked);
+    EXPECT_FALSE(bloc->state().contractDetailsModel());
+  }
 }
 
 TEST_F(ContractCardTest, HostStateIsFetchedByEveryEventAndKeptOnFailure) {

@@ -219,6 +219,63 @@ TEST_F(LogInPageBlocTest, AnUnauthorizedEmployeeListLogsOutAndLeavesTheListEmpty
   EXPECT_EQ(client->refreshToken, "");
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(users.state(), wd_desktop::UsersState::initial());
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/employees"), 1) << "an unauthorised answer is not asked again";
+}
+
+// A host that is not up yet or loses the connection: the list is asked for again, silently, until it comes.
+TEST_F(LogInPageBlocTest, AMissingEmployeeListIsAskedForAgainSilentlyUntilItComes) {
+  using test_support::HostAnswer;
+  const std::vector<std::pair<const char*, HostAnswer>> brokenAnswers = {
+      {"connection dropped while answering",
+       HostAnswer::json(200, R"({"employees":[{"key":"X"}],"count":1,"totalCount":1})").cutAfter(40).thenDrop()},
+      {"server error", HostAnswer::json(500, R"({"errorMessage":"starting","errorCode":null})")},
+      {"host gives up", HostAnswer::timeout()},
+  };
+  registerHolders("", "");
+  offeredEmployees = {"ADMIN", "MEIER"};
+  int asked = 0;
+  for (const auto& [name, broken] : brokenAnswers) {
+    SCOPED_TRACE(name);
+    failures.clear();
+    asked = 0;
+    hostServer.route("GET", "/v1/employees", [&, broken](const test_support::HostRequest& request) {
+      return ++asked <= 2 ? broken : answer(request);
+    });
+    auto withClock = services();
+    withClock.clock = clock;
+    wd_desktop::UsersBloc users(withClock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return users.state().employees().count() == 2; }, kWaitMs));
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(failures.size(), 1u) << "only the first failure is shown";
+    EXPECT_FALSE(failures[0].second);
+    settleRequests();
+    EXPECT_EQ(asked, 3) << "no request once the list is there";
+  }
+}
+
+TEST_F(LogInPageBlocTest, TheEmployeeListIsAskedForAgainAfterEachPauseWhileTheHolderLives) {
+  registerHolders("", "");
+  hostServer.route("GET", "/v1/employees",
+                   test_support::HostAnswer::json(500, R"({"errorMessage":"down","errorCode":null})"));
+  auto manual = std::make_shared<test_support::FakeClock>();
+  manual->setAutoAdvance(false);
+  auto withClock = services();
+  withClock.clock = manual;
+  withClock.retryDelay = 2s;
+  auto users = std::make_unique<wd_desktop::UsersBloc>(withClock);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return failures.size() == 1 && manual->pendingDelays() == 1; }, kWaitMs));
+  manual->advance(1999ms);
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/employees"), 1);
+  manual->advance(1ms);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/employees") == 2 && manual->pendingDelays() == 1; }, kWaitMs));
+  EXPECT_EQ(failures.size(), 1u) << "the second failure passes silently";
+
+  users.reset();
+  manual->advance(1h);
+  settleRequests();
+  EXPECT_EQ(requestsTo("/v1/employees"), 2) << "the ended holder asks no more";
 }
 
 }  // namespace

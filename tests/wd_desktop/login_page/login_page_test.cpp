@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "sign_in_fixture.h"
+#include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/progress_button.h"
 #include "wd_desktop/login_page/firm_dropdown.h"
 #include "wd_desktop/login_page/log_in_card.h"
@@ -200,6 +201,58 @@ TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   clock->setAutoAdvance(true);
   clock->advance(1h);
   ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 2; }, kWaitMs));
+}
+
+// The host drops the connection while it answers the first request for the employees and fails the first
+// one for the contract details: the page asks again, fills in and signs in, without a restart.
+TEST_F(LoginPageTest, EmployeesAndContractDetailsMissingAtFirstArriveAndSigningInWorks) {
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  registerHolders("", "Firma A", {"Firma A"});
+  offeredEmployees = {"ADMIN", "MEIER"};
+  contractDetails =
+      R"({"product":"Pelmor Lindar","licenseHolder":"Muster GmbH","licenseNumber":"L-4711","maxUsers":5,"modules":[]})";
+  std::map<std::string, int> asked;
+  hostServer.route("GET", "/v1/employees", [&](const test_support::HostRequest& request) {
+    return ++asked[request.path()] == 1 ? answer(request).cutAfter(40).thenDrop() : answer(request);
+  });
+  hostServer.route("GET", "/v1/system/licenseDetails", [&](const test_support::HostRequest& request) {
+    return ++asked[request.path()] == 1 ? test_support::HostAnswer::json(500, R"({"errorMessage":"x","errorCode":null})")
+                                        : answer(request);
+  });
+  locator.unregister<wd_desktop::ContractDetailsBloc>();
+  locator.registerLazySingleton<wd_desktop::ContractDetailsBloc>([this] {
+    return std::make_shared<wd_desktop::ContractDetailsBloc>([](const std::string&) {},
+                                                             wd_desktop::ContractDetailsBloc::Retry{.clock = clock});
+  });
+  auto services = this->services();
+  services.clock = clock;
+  services.licenseNumber = nullptr;  // the contract details' licence number
+  auto page = std::make_unique<LoginPage>(wd_desktop::LoginPageOptions{.services = services});
+  const auto contract = locator.get<wd_desktop::ContractDetailsBloc>();
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return page->usersBloc().state().employees().count() == 2 && contract->state().contractDetailsModel(); },
+      kWaitMs));
+  settle();
+  EXPECT_GE(asked["/v1/employees"], 2);
+  EXPECT_GE(asked["/v1/system/licenseDetails"], 2);
+  EXPECT_EQ(failures.size(), 1u) << "the employee list's first failure only";
+  EXPECT_EQ(dialogs.shown().size(), 1u) << "the contract details' first failure only";
+  EXPECT_EQ(employeeValue(*page), "ADMIN");
+  EXPECT_EQ(tokenUser(), "ADMIN");
+  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Pelmor Lindar"));
+
+  QTest::keyClicks(passwordInput(*page), QStringLiteral("demo"));
+  QTest::keyClick(passwordInput(*page), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+  ASSERT_EQ(checks().size(), 1u);
+  EXPECT_EQ(checks()[0].license, "L-4711");
+  EXPECT_EQ(checks()[0].user, "ADMIN");
+
+  // Once they are there nothing more is asked.
+  const auto before = asked;
+  settleRequests();
+  EXPECT_EQ(asked, before);
 }
 
 TEST_F(LoginPageTest, TheButtonSignsInWithTheTypedPassword) {

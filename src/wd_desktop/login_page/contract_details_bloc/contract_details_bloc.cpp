@@ -8,6 +8,7 @@
 #include "vidarivoz/api_exception/i_api_exception_handler.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/version/version_cubit/version_cubit.h"
+#include "wd_desktop/login_page/login_page.h"
 
 namespace wd_desktop {
 
@@ -19,8 +20,10 @@ constexpr std::string_view kAssumedHostVersion = "2023.52";
 ContractDetailsBloc::ContractDetailsBloc()
     : ContractDetailsBloc(&ContractDetailsBloc::setApplicationWindowTitle) {}
 
-ContractDetailsBloc::ContractDetailsBloc(WindowTitleSetter setWindowTitle)
-    : Bloc(ContractDetailsState::initial()), _setWindowTitle(std::move(setWindowTitle)) {
+ContractDetailsBloc::ContractDetailsBloc(WindowTitleSetter setWindowTitle, Retry retry)
+    : Bloc(ContractDetailsState::initial()), _setWindowTitle(std::move(setWindowTitle)), _retry(std::move(retry)) {
+  if (!_retry.clock) _retry.clock = foundation::systemClock();
+  if (!_retry.keepAsking) _retry.keepAsking = &LoginPage::isOpen;
   on<GetContractDetails>(&ContractDetailsBloc::_onGetContractDetails);
   add(GetContractDetails{});
 }
@@ -39,22 +42,38 @@ void ContractDetailsBloc::setApplicationWindowTitle(const std::string& title) {
 QCoro::Task<> ContractDetailsBloc::_onGetContractDetails(GetContractDetails) {
   foundation::ServiceLocator::instance().get<vidarivoz::VersionCubit>()->setVersion(kAssumedHostVersion);
   const std::weak_ptr<const void> life = alive();
-  std::optional<pelmor_connection::ContractDetailsModel> details = co_await _getContractDetails();
+  const Retry retry = _retry;
+  DetailsAnswer answer = co_await _getContractDetails();
   if (life.expired()) co_return;
-  if (details && _setWindowTitle) _setWindowTitle(details->product());
-  emit(state().copyWith({.contractDetailsModel = std::move(details)}));
+  if (!answer.details) {
+    // The failed state as before; then, while the login page needs the details, ask again silently until
+    // they come or the answer is unauthorised.
+    emit(state().copyWith({.contractDetailsModel = std::nullopt}));
+    while (!answer.details && !answer.unauthorized && retry.keepAsking()) {
+      co_await retry.clock->delay(retry.delay);
+      if (life.expired()) co_return;
+      if (!retry.keepAsking()) co_return;
+      answer = co_await _getContractDetails(true);
+      if (life.expired()) co_return;
+    }
+    if (!answer.details) co_return;
+  }
+  if (_setWindowTitle) _setWindowTitle(answer.details->product());
+  emit(state().copyWith({.contractDetailsModel = std::move(answer.details)}));
 }
 
-QCoro::Task<std::optional<pelmor_connection::ContractDetailsModel>>
-ContractDetailsBloc::_getContractDetails() {
+QCoro::Task<ContractDetailsBloc::DetailsAnswer> ContractDetailsBloc::_getContractDetails(bool silent) {
+  std::exception_ptr failure;
   try {
     auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
-    co_return co_await connection->system.getContractDetails();
+    co_return DetailsAnswer{.details = co_await connection->system.getContractDetails()};
   } catch (...) {
-    // Default callbacks, not on behalf of the login page: a 401 logs out.
-    vidarivoz::IApiExceptionHandler(std::current_exception()).handle();
+    failure = std::current_exception();
   }
-  co_return std::nullopt;
+  const bool unauthorized = vidarivoz::IApiExceptionHandler::isUnauthorized(failure);
+  // Default callbacks, not on behalf of the login page: a 401 logs out.
+  if (!silent || unauthorized) vidarivoz::IApiExceptionHandler(failure).handle();
+  co_return DetailsAnswer{.unauthorized = unauthorized};
 }
 
 }  // namespace wd_desktop
