@@ -210,7 +210,7 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
     return;
   }
   try {
-    Json records = Json::parse(plain->text);
+    Json records = parseJsonText(plain->text);
     if (!records.is_object()) throw std::runtime_error("no object");
     *_records = std::move(records);
   } catch (const std::exception&) {
