@@ -233,7 +233,7 @@ FileRead readRegularFile(const std::filesystem::path& path, Bytes& bytes, std::s
 // The records of a decrypted file; nothing when they are no JSON object.
 std::optional<Json> parseRecords(const WipedText& plain) {
   try {
-    Json records = Json::parse(plain.text);
+    Json records = parseJsonText(plain.text);
     if (records.is_object()) return records;
   } catch (const std::exception&) {
     // Never the parser's message: it quotes the decrypted text.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/json_limits.h"
 
 namespace foundation {
 
@@ -171,6 +172,7 @@ std::optional<ParsedNumber> ParsedNumber::fromJson(const Json& value) {
   if (value.is_null()) return std::nullopt;
   if (auto integer = jsonInteger(value)) return ParsedNumber(*integer);
   if (value.is_number()) return ParsedNumber(value.get<double>());
+  if (value.is_structured()) throw FormatException("Invalid number", shortJsonTextForm(value));
   return parse(jsonTextForm(value));
 }
 

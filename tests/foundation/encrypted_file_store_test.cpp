@@ -24,6 +24,7 @@
 #endif
 
 #include "foundation/errors.h"
+#include "foundation/json_limits.h"
 #include "support/scoped_environment.h"
 
 namespace {
@@ -160,6 +161,19 @@ TEST_F(EncryptedFileStoreTest, AFileThatDoesNotDecryptOpensAndFailsItsReadsUntil
     EXPECT_EQ(reopened.read("A"), (Json{{"v", 3}}));
     EXPECT_EQ(reopened.read("B"), std::nullopt) << "the unreadable records are gone";
   }
+}
+
+TEST_F(EncryptedFileStoreTest, ARecordNestedTooDeepLeavesTheFileUnreadable) {
+  Json deep = Json::array();
+  for (int i = 0; i < foundation::kJsonNestingLimit; ++i) deep = Json::array({deep});
+  {
+    auto store = open();
+    store.write("Deep", Json{{"state", deep}});
+  }
+  auto store = open();
+  EXPECT_THROW(store.read("Deep"), foundation::FormatException) << "read as any unreadable record";
+  store.write("Deep", Json{{"v", 1}});
+  EXPECT_EQ(open().read("Deep"), (Json{{"v", 1}}));
 }
 
 TEST_F(EncryptedFileStoreTest, AFailedWriteThrowsAndKeepsTheRecordForThisRun) {

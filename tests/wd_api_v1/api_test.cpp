@@ -52,10 +52,15 @@ TEST(MapDateTime, EveryForm) {
 }
 
 TEST(MapDateTime, IntegersBeyondTheRangeAreARangeError) {
-  const Json object = Json::parse(R"({"big":8640000000000001,"huge":18446744073709551615,"max":8640000000000000})");
+  const Json object = Json::parse(R"({"big":8640000000000001,"max":8640000000000000})");
   EXPECT_THROW(mapDateTime(object, "big"), foundation::RangeError);
-  EXPECT_THROW(mapDateTime(object, "huge"), foundation::RangeError);
   EXPECT_NO_THROW(mapDateTime(object, "max"));
+}
+
+TEST(MapDateTime, WholeNumbersBeyondInt64AreNoIntegersAndGiveNothing) {
+  const Json object =
+      Json::parse(R"({"above":9223372036854775808,"huge":18446744073709551615,"float":1e19})");
+  for (const char* key : {"above", "huge", "float"}) EXPECT_EQ(mapDateTime(object, key), std::nullopt) << key;
 }
 
 TEST(DateFormatter, WritesTheCalendarDateAsHeld) {

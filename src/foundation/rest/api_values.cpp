@@ -53,9 +53,6 @@ std::optional<foundation::DateTime> dateTimeFromJson(const foundation::Json& val
   if (auto millis = foundation::jsonInteger(value)) {
     return foundation::DateTime::fromMillisecondsSinceEpoch(*millis, true);
   }
-  if (value.is_number_unsigned()) {
-    throw foundation::RangeError("Value out of range. Milliseconds since epoch: " + value.dump());
-  }
   if (value.is_string()) return foundation::DateTime::tryParse(value.get_ref<const std::string&>());
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/json_limits.h"
 #include "foundation/rest/http_wire.h"
 #include "foundation/text_codec.h"
 #include "foundation/transport_errors.h"
@@ -131,7 +132,7 @@ HttpTransport::HttpTransport(std::string basePath, const ApiExceptionKind& failu
 HttpTransport::~HttpTransport() = default;
 
 std::string HttpTransport::serialize(const RequestBody& body) const {
-  if (body.json) return foundation::toJsonText(*body.json);
+  if (body.json) return foundation::toJsonBodyText(*body.json);
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/json_limits.h"
 #include "foundation/parsed_number.h"
 #include "foundation/text_codec.h"
 
@@ -14,13 +15,22 @@ namespace foundation::rest {
 
 namespace {
 
-int64_t parseInteger(const std::string& source) {
-  if (auto value = foundation::parseIntegerLiteral(source)) return *value;
+// An array or object never reads as a number; its text in the failure is cut short.
+int64_t parseInteger(const foundation::Json& value) {
+  if (value.is_structured()) {
+    throw foundation::FormatException("Invalid radix-10 number", foundation::shortJsonTextForm(value));
+  }
+  const std::string source = foundation::jsonTextForm(value);
+  if (auto integer = foundation::parseIntegerLiteral(source)) return *integer;
   throw foundation::FormatException("Invalid radix-10 number", source);
 }
 
-double parseDouble(const std::string& source) {
-  if (auto value = foundation::parseFloatLiteral(source)) return *value;
+double parseDouble(const foundation::Json& value) {
+  if (value.is_structured()) {
+    throw foundation::FormatException("Invalid double", foundation::shortJsonTextForm(value));
+  }
+  const std::string source = foundation::jsonTextForm(value);
+  if (auto number = foundation::parseFloatLiteral(source)) return *number;
   throw foundation::FormatException("Invalid double", source);
 }
 
@@ -44,11 +54,11 @@ std::optional<std::any> decodeRow(const foundation::Json& value, const std::stri
   }
   if (targetType == "int") {
     if (auto integer = foundation::jsonInteger(value)) return std::any(*integer);
-    return std::any(parseInteger(foundation::jsonTextForm(value)));
+    return std::any(parseInteger(value));
   }
   if (targetType == "double") {
     if (value.is_number_float()) return std::any(value.get<double>());
-    return std::any(parseDouble(foundation::jsonTextForm(value)));
+    return std::any(parseDouble(value));
   }
   if (targetType == "bool") {
     if (value.is_boolean()) return std::any(value.get<bool>());

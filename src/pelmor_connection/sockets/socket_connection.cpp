@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/json_limits.h"
 #include "foundation/logging.h"
 #include "foundation/uri_encoding.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
@@ -155,6 +156,8 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
     std::string path, std::string method, std::vector<IQueryParam> queryParams,
     std::shared_ptr<const foundation::Json> body, std::map<std::string, std::string> headerParams,
     std::optional<std::string> contentType) {
+  // Checked before anything is sent: the frame writer would write such a number as null.
+  if (body) foundation::requireFiniteNumbers(*body);
   const MyUuid id;
   std::vector<DataFrame> frames;
   if (!isMultipart(contentType)) {

@@ -1,5 +1,6 @@
 #include "wd_api_v1/model/license_details_model_modules.h"
 
+#include "foundation/json_limits.h"
 #include "wd_api_v1/api_logging.h"
 #include "wd_api_v1/model_rules.h"
 
@@ -17,7 +18,7 @@ std::vector<LicenseDetailsModelModules> LicenseDetailsModelModules::listFromJson
     const foundation::Json* name = foundation::model::memberOf(element, "name");
     if (!name || !foundation::model::enumFromJson<LicenseDetailsModelModulesNameEnum>(*name)) {
       qCWarning(lcApiV1) << "licence module with unknown name skipped:"
-                         << QString::fromStdString(name ? foundation::jsonTextForm(*name) : std::string("null"));
+                         << QString::fromStdString(name ? foundation::shortJsonTextForm(*name) : std::string("null"));
       continue;
     }
     if (auto module = fromJson(element)) modules.push_back(std::move(*module));

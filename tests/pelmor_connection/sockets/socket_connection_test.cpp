@@ -2,6 +2,8 @@
 
 #include "pelmor_connection/sockets/socket_connection.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "pelmor_connection/api_client/api_info_helper.h"
+#include "support/deep_json.h"
 #include "support/fake_clock.h"
 #include "support/fake_host_server.h"
 
@@ -231,6 +234,15 @@ TEST_F(SocketConnectionTest, EndFrameWithoutAUsableAnswerGives504) {
        HostAnswer::of({fileMessage(30), HostFrame::fileData(std::string(25, 'x')), HostFrame::end()})},
       {"file without its header",
        HostAnswer::of({HostFrame::message(200, "{}"), HostFrame::fileData("x"), HostFrame::end()})},
+      {"message nested too deep", HostAnswer::of({message(test_support::deepJsonMember(50'000)), HostFrame::end()})},
+      {"number beyond a double",
+       HostAnswer::of({message(R"({"response":"{}","statusCode":1e400})"), HostFrame::end()})},
+      {"file header nested too deep",
+       HostAnswer::of({HostFrame::message(200, test_support::deepJsonMember(50'000)), HostFrame::fileData("x"),
+                       HostFrame::end()})},
+      {"file header with a number beyond a double",
+       HostAnswer::of({HostFrame::message(200, R"({"fileResponseHeader":{"Content-Length":1e999}})"),
+                       HostFrame::fileData("x"), HostFrame::end()})},
       {"file header without a length",
        HostAnswer::of({HostFrame::message(200, R"({"fileResponseHeader":{}})"), HostFrame::fileData("x"),
                        HostFrame::end()})},
@@ -242,6 +254,21 @@ TEST_F(SocketConnectionTest, EndFrameWithoutAUsableAnswerGives504) {
     expectTimeoutAnswer(await(get(*connection, "/v1/broken")));
   }
   EXPECT_EQ(host.connectionCount(), 1u);
+}
+
+TEST_F(SocketConnectionTest, ABodyWithANumberThatIsNotFiniteFailsBeforeAnythingIsSent) {
+  auto connection = open();
+  for (const double number : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    auto failed = start(connection->invokeAPI("/v1/form", "PATCH", {},
+                                              std::make_shared<const Json>(Json{{"images", {{{"width", number}}}}}),
+                                              {}, "application/json"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed->done; }, kWaitMs));
+    EXPECT_FALSE(failed->response.has_value());
+  }
+  host.enqueue(HostAnswer::json(200, "ok"));
+  EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "ok");
+  ASSERT_EQ(host.requests().size(), 1u);
+  EXPECT_EQ(host.requests()[0].method, "GET");
 }
 
 TEST_F(SocketConnectionTest, MultipartRequestSendsOnlyTheEndFrame) {
