@@ -37,6 +37,9 @@ class LoginPage : public QWidget {
   UsersBloc& usersBloc() const { return *_users; }
   LogInCard* logInCard() const { return _card; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::unique_ptr<LogInPageBloc> _logInPage;
   std::unique_ptr<UsersBloc> _users;
