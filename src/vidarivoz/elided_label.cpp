@@ -1,9 +1,20 @@
 #include "vidarivoz/elided_label.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace vidarivoz {
+
+namespace {
+
+int pixelSizeOf(const QFont& font) {
+  if (font.pixelSize() > 0) return font.pixelSize();
+  return QFontMetrics(font).height();
+}
+
+}  // namespace
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QWidget(parent), _text(text) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -26,7 +37,32 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment) {
   update();
 }
 
-QString ElidedLabel::displayedText() const { return fontMetrics().elidedText(_text, _mode, width()); }
+void ElidedLabel::setSmallestPixelSize(int pixelSize) {
+  _smallestPixelSize = std::max(0, pixelSize);
+  update();
+}
+
+int ElidedLabel::fittingPixelSize(const QFont& font, const QString& text, int width, int smallestPixelSize) {
+  const int largest = pixelSizeOf(font);
+  const int smallest = std::clamp(smallestPixelSize, 1, largest);
+  QFont trial = font;
+  for (int size = largest; size > smallest; --size) {
+    trial.setPixelSize(size);
+    if (QFontMetrics(trial).horizontalAdvance(text) <= width) return size;
+  }
+  return smallest;
+}
+
+QFont ElidedLabel::displayedFont() const {
+  QFont shown = font();
+  if (_smallestPixelSize > 0)
+    shown.setPixelSize(fittingPixelSize(font(), _text, width(), _smallestPixelSize));
+  return shown;
+}
+
+QString ElidedLabel::displayedText() const {
+  return QFontMetrics(displayedFont()).elidedText(_text, _mode, width());
+}
 
 QSize ElidedLabel::sizeHint() const {
   const QFontMetrics metrics = fontMetrics();
@@ -38,7 +74,10 @@ QSize ElidedLabel::minimumSizeHint() const { return {0, fontMetrics().height()};
 void ElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(rect(), static_cast<int>(_alignment), displayedText());
+  const QFont shown = displayedFont();
+  painter.setFont(shown);
+  painter.drawText(rect(), static_cast<int>(_alignment),
+                   QFontMetrics(shown).elidedText(_text, _mode, width()));
 }
 
 }  // namespace vidarivoz

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "vidarivoz/translations/translator.h"
+
 namespace vidarivoz {
 
 QString NavigatorKey::topmostRouteName(QWidget* window) {
@@ -15,6 +17,14 @@ QString NavigatorKey::topmostRouteName(QWidget* window) {
 NavigatorKey& globalNavigatorKey() {
   static NavigatorKey key;
   return key;
+}
+
+QString dialogCaption() {
+  if (const QWidget* window = globalNavigatorKey().currentContext(); window != nullptr) {
+    const QString title = window->window()->windowTitle();
+    if (!title.isEmpty()) return title;
+  }
+  return qTranslated("Dialog_caption");
 }
 
 }  // namespace vidarivoz

@@ -28,4 +28,8 @@ class NavigatorKey {
 // Created on first use.
 NavigatorKey& globalNavigatorKey();
 
+// The title-bar caption of a dialog without a heading of its own: the application window's title, or
+// the translation of "Dialog_caption" while the window has none.
+QString dialogCaption();
+
 }  // namespace vidarivoz

@@ -99,7 +99,8 @@ void BaseScaffold::_layoutLayers() {
     const int bandLeft = _options.headerRow != nullptr ? inner.left() : inner.left() + rail;
     _headerBand->setGeometry(bandLeft, inner.top(), inner.right() + 1 - bandLeft, stripHeight);
     if (_options.headerRow != nullptr) {
-      _options.headerRow->setGeometry(inner.left(), inner.top(), inner.width(), stripHeight);
+      // Beside the rail, not under it.
+      _options.headerRow->setGeometry(inner.left() + rail, inner.top(), inner.width() - rail, stripHeight);
     }
     top += stripHeight;
   }

@@ -115,7 +115,7 @@ void MenuIcon::paintEvent(QPaintEvent*) {
   if (_hovered) {
     QPainterPath background;
     background.addRoundedRect(tile, 6, 6);
-    painter.fillPath(background, theme.primaryColorLight);
+    painter.fillPath(background, theme.hoverColor);
   }
   if (_selected) {
     QPainterPath bar;

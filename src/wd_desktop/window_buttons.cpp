@@ -4,22 +4,31 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "vidarivoz/theme/readable_text_color.h"
 #include "vidarivoz/theme/theme_manager.h"
 
 namespace wd_desktop {
 
 namespace {
 
+// The glyph in the header's text colour; the hover background from the theme.
 QToolButton* windowButton(const char* name, const QString& glyph, const QColor& hover, QWidget* parent) {
+  const QColor glyphColor =
+      vidarivoz::ReadableTextColor::getColor(vidarivoz::ThemeManager::current().primaryColor);
   auto* button = new QToolButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setText(glyph);
   button->setAutoRaise(true);
   button->setFixedSize(WindowButtons::buttonWidth, 30);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                       "QToolButton:hover { background: %1; }")
-                            .arg(hover.name()));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, glyphColor);
+  palette.setColor(QPalette::WindowText, glyphColor);
+  button->setPalette(palette);
+  button->setStyleSheet(
+      QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
+                     "QToolButton:hover { background: %2; color: %3; }")
+          .arg(glyphColor.name(), hover.name(), vidarivoz::ReadableTextColor::getColor(hover).name()));
   return button;
 }
 
@@ -38,9 +47,9 @@ WindowButtons::WindowButtons(bool showMaximizeButton, QWidget* parent)
     : QWidget(parent), _showMaximizeButton(showMaximizeButton) {
   setObjectName(QStringLiteral("windowButtons"));
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
-  _minimize = windowButton("minimizeButton", QStringLiteral("\u2014"), theme.primaryColorLight, this);
-  _maximize = windowButton("maximizeButton", QStringLiteral("\u2610"), theme.primaryColorLight, this);
-  _restore = windowButton("restoreButton", QStringLiteral("\u2750"), theme.primaryColorLight, this);
+  _minimize = windowButton("minimizeButton", QStringLiteral("\u2014"), theme.primaryColorDark, this);
+  _maximize = windowButton("maximizeButton", QStringLiteral("\u2610"), theme.primaryColorDark, this);
+  _restore = windowButton("restoreButton", QStringLiteral("\u2750"), theme.primaryColorDark, this);
   _close = windowButton("closeButton", QStringLiteral("\u2715"), theme.indicatorColor, this);
 
   auto* row = new QHBoxLayout(this);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -20,6 +24,7 @@
 #include "support/fake_clock.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/global_navigator.h"
+#include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_close.h"
 #include "wd_desktop/application/app_window.h"
@@ -29,6 +34,7 @@
 #include "wd_desktop/widgets/anti_spam_button.h"
 #include "wd_desktop/win32/exe_opener.h"
 #include "wd_desktop/win32/portable_host_platform.h"
+#include "wd_desktop/window_buttons.h"
 
 namespace {
 
@@ -115,6 +121,70 @@ TEST(MenuItems, EachPageHasItsOwnItems) {
   EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eHomePage)), home);
   EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eOtherPage)), home);
   EXPECT_EQ(wd_desktop::toString(PageType::eLogInPage), "PageType.eLogInPage");
+}
+
+// --- colours of the frame's controls
+
+int colourDistance(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The brightest pixel of a picture.
+QColor brightest(const QImage& image) {
+  QColor best(Qt::black);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.lightness() > best.lightness()) best = pixel;
+    }
+  }
+  return best;
+}
+
+TEST(WindowButtonColours, GlyphsInTheHeadersTextColourOverThemedHovers) {
+  const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+  QWidget header;
+  header.setAutoFillBackground(true);
+  QPalette band = header.palette();
+  band.setColor(QPalette::Window, theme.primaryColor);
+  header.setPalette(band);
+  header.resize(wd_desktop::WindowButtons::fullWidth, 30);
+  auto* buttons = new wd_desktop::WindowButtons(true, &header);
+  buttons->setGeometry(header.rect());
+  header.show();
+  QApplication::processEvents();
+  for (const char* name : {"minimizeButton", "maximizeButton", "closeButton"}) {
+    SCOPED_TRACE(name);
+    auto* button = buttons->findChild<QToolButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr);
+    // The glyph stands out on the blue header: its brightest pixels are white.
+    EXPECT_LT(colourDistance(brightest(button->grab().toImage()), Qt::white), 60);
+    // Under the pointer the background takes the theme's hover colour.
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hovered = button->grab().toImage();
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    const QColor expected =
+        QLatin1String(name) == QLatin1String("closeButton") ? theme.indicatorColor : theme.primaryColorDark;
+    EXPECT_LT(colourDistance(hovered.pixelColor(2, 2), expected), 12);
+  }
+}
+
+TEST(RailColours, TheHoverShowsOnTheRail) {
+  const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+  wd_desktop::MyNavigationRail rail(true);
+  rail.resize(wd_desktop::MyNavigationRail::railWidth, 400);
+  rail.show();
+  QApplication::processEvents();
+  auto* home = rail.findChild<wd_desktop::MenuIcon*>(QStringLiteral("homeButton"));
+  ASSERT_NE(home, nullptr);
+  const QPoint besideTheIcon = home->mapTo(&rail, QPoint(9, 22));
+  const QColor resting = rail.grab().toImage().pixelColor(besideTheIcon);
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+  QApplication::sendEvent(home, &enter);
+  ASSERT_TRUE(home->isHovered());
+  const QColor hovered = rail.grab().toImage().pixelColor(besideTheIcon);
+  EXPECT_GE(colourDistance(resting, hovered), 30)
+      << "the rail's background " << theme.scaffoldBackgroundColor.name().toStdString();
 }
 
 TEST_F(FrameTest, StartsOnTheLoginRouteAndTheHomeButtonRebuildsTheHomePage) {

@@ -76,7 +76,7 @@ void MessageHandler::_showHardMessage(const pelmor_connection::IApiException& ex
   dialog->setProperty(NavigatorKey::routeNameProperty, QLatin1String(hardMessageRouteName));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(true);
-  dialog->setWindowTitle(QString::fromStdString(header));
+  dialog->setWindowTitle(header.empty() ? dialogCaption() : QString::fromStdString(header));
   dialog->setMinimumWidth(360);
   dialog->setMaximumWidth(560);
   QPalette surface = dialog->palette();

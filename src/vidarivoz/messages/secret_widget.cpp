@@ -60,6 +60,7 @@ void SecretWidget::onSecretWidget() {
   sheet->setObjectName(QStringLiteral("secretSheet"));
   sheet->setAttribute(Qt::WA_DeleteOnClose);
   sheet->setModal(true);
+  sheet->setWindowTitle(dialogCaption());
   auto* layout = new QVBoxLayout(sheet);
   auto* scroll = new QScrollArea(sheet);
   scroll->setWidgetResizable(true);

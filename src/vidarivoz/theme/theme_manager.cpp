@@ -74,6 +74,7 @@ WdTheme ThemeManager::lightTheme() {
       .selectionHandleColor = kBlue,
       .textSelectionColor = selection,
       .dividerColor = argb(0x1F000000),
+      .hoverColor = argb(0x260055AA),  // the primary colour at 15 %
       .textColor = argb(0xDD000000),
       .textTheme = standardTextTheme(),
   };
@@ -98,6 +99,7 @@ WdTheme ThemeManager::darkTheme() {
       .selectionHandleColor = kBlue,
       .textSelectionColor = kBlue,
       .dividerColor = argb(0x1FFFFFFF),
+      .hoverColor = argb(0x1FFFFFFF),
       .textColor = QColor(Qt::white),
       .textTheme = standardTextTheme(),
   };

@@ -42,6 +42,7 @@ struct WdTheme {
   QColor selectionHandleColor;
   QColor textSelectionColor;
   QColor dividerColor;
+  QColor hoverColor;  // under the pointer: a control's background on the page
   QColor textColor;
   TextTheme textTheme;
 

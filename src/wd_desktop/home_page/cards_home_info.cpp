@@ -118,6 +118,13 @@ LeftCard::LeftCard(double maxHeight, QWidget* parent) : QWidget(parent), _maxHei
   _build();
 }
 
+void LeftCard::setMaxHeight(double maxHeight) {
+  _maxHeight = maxHeight;
+  const int limit = static_cast<int>(std::floor(maxHeight));
+  setMaximumHeight(limit);
+  if (_listCard != nullptr) _listCard->setMaximumHeight(limit);
+}
+
 void LeftCard::switchTo(LeftCardContent content) {
   _content = content;
   _build();
@@ -221,6 +228,11 @@ QRect CardsHomeInfo::cardsArea() const {
 
 void CardsHomeInfo::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The window's height has changed with the page's: the cards' limit follows it.
+  _maxHeight = getCardContentMaxHeight();
+  const int limit = static_cast<int>(std::floor(_maxHeight));
+  _leftCard->setMaxHeight(_maxHeight);
+  _calendarCard->setMaximumHeight(limit);
   QRect area = cardsArea();
   // The cards are as high as the room allows, at most their contents' height.
   area.setHeight(std::min(area.height(), static_cast<int>(std::floor(_maxHeight))));

@@ -55,6 +55,9 @@ class LeftCard : public QWidget {
   explicit LeftCard(double maxHeight, QWidget* parent = nullptr);
 
   LeftCardContent content() const { return _content; }
+  double maxHeight() const { return _maxHeight; }
+  // The limit of this card and of the list card it shows (also of the ones it builds later).
+  void setMaxHeight(double maxHeight);
   // The list card shown now.
   QWidget* listCard() const { return _listCard; }
   // Makes the content current and builds its list card anew.
@@ -87,6 +90,8 @@ class CardsHomeInfo : public QWidget {
   // The room of the two cards, in the layer's coordinates: right two thirds, top two thirds, below the
   // band. The cards take its top, at most getCardContentMaxHeight() high.
   QRect cardsArea() const;
+  // The cards' content height now: getCardContentMaxHeight() at the last resize.
+  double maxHeight() const { return _maxHeight; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -187,6 +187,9 @@ QWidget* HomePageBackground::_buildTiles() {
     }
     column->addLayout(row, 40);
   }
+  // The titles share one size, small enough for the longest to stay whole.
+  const auto group = std::make_shared<const std::vector<TileToPelmor*>>(_tiles);
+  for (TileToPelmor* tile : _tiles) tile->setTitleGroup(group);
   return area;
 }
 

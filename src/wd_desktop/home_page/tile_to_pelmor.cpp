@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,7 @@ constexpr double narrowestScreen = 900;
 constexpr double textGrowth = 5.0 / 364.0;  // 0.013736263736263736
 constexpr double smallestText = 10;
 constexpr double largestText = 18;
+constexpr int smallestFittedText = 6;
 constexpr double pictureNominalSize = 800;
 constexpr double towardsWhite = 0.33;
 
@@ -65,12 +67,49 @@ double TileToPelmor::calculateTextSize() {
   }
 }
 
-QFont TileToPelmor::titleFont() const {
-  // The large title style: regular weight; its size follows the screen.
+namespace {
+
+// The large title style: regular weight.
+QFont titleStyle(int pixelSize) {
   QFont font = vidarivoz::ThemeManager::current().textTheme.bodyLarge;
   font.setWeight(QFont::Normal);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(calculateTextSize()))));
+  font.setPixelSize(std::max(1, pixelSize));
   return font;
+}
+
+constexpr int titleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+}  // namespace
+
+void TileToPelmor::setTitleGroup(std::shared_ptr<const std::vector<TileToPelmor*>> group) {
+  _titleGroup = std::move(group);
+  update();
+}
+
+int TileToPelmor::fittingTitleSize(int largest) const {
+  const QRect room = rect().adjusted(titleInset, titleInset, -titleInset, -titleInset);
+  int size = std::max(1, largest);
+  if (room.width() <= 0 || room.height() <= 0) return size;  // not laid out yet
+  const QStringList words = _title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (; size > smallestFittedText; --size) {
+    const QFontMetrics metrics(titleStyle(size));
+    const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString& word) {
+      return metrics.horizontalAdvance(word) <= room.width();
+    });
+    if (wordsFit && metrics.boundingRect(room, titleFlags, _title).height() <= room.height()) break;
+  }
+  return size;
+}
+
+QFont TileToPelmor::titleFont() const {
+  // The size follows the screen, and every title of the group stays whole.
+  int size = std::max(1, static_cast<int>(std::lround(calculateTextSize())));
+  if (_titleGroup) {
+    for (const TileToPelmor* tile : *_titleGroup) size = std::min(size, tile->fittingTitleSize(size));
+  } else {
+    size = fittingTitleSize(size);
+  }
+  return titleStyle(size);
 }
 
 void TileToPelmor::paintEvent(QPaintEvent*) {
@@ -104,8 +143,7 @@ void TileToPelmor::paintEvent(QPaintEvent*) {
 
   painter.setPen(Qt::white);
   painter.setFont(titleFont());
-  painter.drawText(area.adjusted(titleInset, titleInset, -titleInset, -titleInset),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, _title);
+  painter.drawText(area.adjusted(titleInset, titleInset, -titleInset, -titleInset), titleFlags, _title);
 }
 
 void TileToPelmor::enterEvent(QEnterEvent* event) {

@@ -48,7 +48,12 @@ class TileToPelmor : public TappableWidget {
   static double calculateTextSize(double screenWidth);
   // The same for the application's current width (900 while no window is mounted).
   static double calculateTextSize();
-  // The title's font at the current size.
+  // The tiles whose titles share one size (the tiles of a page); this tile alone while none are given.
+  void setTitleGroup(std::shared_ptr<const std::vector<TileToPelmor*>> group);
+  // The largest pixel size, at most the given one, at which the title fits the tile: every word within
+  // the width, the wrapped lines within the height (6 pixels in from the edges).
+  int fittingTitleSize(int largest) const;
+  // The title's font: calculateTextSize(), made smaller where a title of the group would not fit its tile.
   QFont titleFont() const;
 
  protected:
@@ -66,6 +71,7 @@ class TileToPelmor : public TappableWidget {
   std::string _backgroundAsset;
   std::shared_ptr<const vidarivoz::SvgPicture> _background;
   std::shared_ptr<LiveTickerBloc> _liveTicker;
+  std::shared_ptr<const std::vector<TileToPelmor*>> _titleGroup;
 };
 
 }  // namespace wd_desktop

@@ -4,22 +4,26 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "foundation/service_locator.h"
+#include "vidarivoz/elided_label.h"
 #include "vidarivoz/theme/readable_text_color.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
 #include "vidarivoz/wd_icons.h"
-#include "foundation/service_locator.h"
 #include "wd_desktop/base_scaffold.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_bloc.h"
-#include "wd_desktop/login_page/widgets/license_card.h"
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/log_in_page_bloc.h"
+#include "wd_desktop/login_page/password_field.h"
 #include "wd_desktop/login_page/users_bloc.h"
+#include "wd_desktop/login_page/widgets/license_card.h"
 #include "wd_desktop/widgets/wendrake_logo.h"
 
 namespace wd_desktop {
 
 namespace {
+
+constexpr int headingSmallestPixelSize = 16;
 
 QWidget* headerRow(const vidarivoz::WdTheme& theme) {
   auto* row = new QWidget();
@@ -42,11 +46,14 @@ QWidget* headerRow(const vidarivoz::WdTheme& theme) {
   return row;
 }
 
-QLabel* headingLabel(const QString& text, const vidarivoz::WdTheme& theme, bool bold, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+// The heading shrinks to its share of the row rather than pushing the logo out.
+vidarivoz::ElidedLabel* headingLabel(const QString& text, const vidarivoz::WdTheme& theme, bool bold,
+                                     QWidget* parent) {
+  auto* label = new vidarivoz::ElidedLabel(text, parent);
   QFont font = theme.textTheme.displayLarge;
   font.setBold(bold);
   label->setFont(font);
+  label->setSmallestPixelSize(headingSmallestPixelSize);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, theme.primaryColor);
   label->setPalette(palette);
@@ -91,7 +98,9 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   version->setObjectName(QStringLiteral("LoginHeadingVersion"));
   headingColumn->addWidget(version);
   headingColumn->addStretch(1);
-  top->addWidget(heading, 5, Qt::AlignTop | Qt::AlignLeft);
+  // Five sixths for the heading, one sixth for the logo, whatever the texts' lengths.
+  heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  top->addWidget(heading, 5);
   top->addWidget(new WendrakeLogo(body), 1);
   column->addLayout(top, 1);
 
@@ -121,6 +130,13 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(_scaffold);
+}
+
+void LoginPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The frame took the focus for its shortcuts while it was shown; the page opens with the caret in
+  // the password field.
+  _card->passwordField()->requestFocus();
 }
 
 LoginPage::~LoginPage() {

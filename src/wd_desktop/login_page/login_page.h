@@ -40,6 +40,9 @@ class LoginPage : public QWidget {
   // Whether a login page exists, that is the login route is shown.
   static bool isOpen();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::unique_ptr<LogInPageBloc> _logInPage;
   std::unique_ptr<UsersBloc> _users;

@@ -25,9 +25,9 @@ PasswordLineEdit::PasswordLineEdit(QWidget* parent) : QLineEdit(parent) {
 QMenu* PasswordLineEdit::createPasswordContextMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("PasswordContextMenu"));
-  QAction* paste = menu->addAction(tr("Paste"), this, &QLineEdit::paste);
+  QAction* paste = menu->addAction(vidarivoz::qTranslated("Paste"), this, &QLineEdit::paste);
   paste->setEnabled(!isReadOnly());
-  QAction* selectAll = menu->addAction(tr("Select All"), this, &QLineEdit::selectAll);
+  QAction* selectAll = menu->addAction(vidarivoz::qTranslated("Select_all"), this, &QLineEdit::selectAll);
   selectAll->setEnabled(!text().isEmpty());
   return menu;
 }

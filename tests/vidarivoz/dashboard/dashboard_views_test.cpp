@@ -72,6 +72,36 @@ TEST(DashboardCell, ALongTitleEndsWithAnEllipsisInANarrowCard) {
   EXPECT_EQ(titles.front()->displayedText(), QStringLiteral("Zuletzt bearbeitete Adressen"));
 }
 
+TEST(DashboardCell, ALongTitleShrinksToTheBodySizeBeforeItIsCut) {
+  DashboardCell cell(QStringLiteral("Zuletzt bearbeitete Adressen"), nullptr, nullptr,
+                     [] { return new QWidget(); });
+  const auto titles = shown<ElidedLabel>(&cell, "dashboardCellTitle");
+  ASSERT_EQ(titles.size(), 1u);
+  ElidedLabel* title = titles.front();
+  const QString text = title->text();
+  QFont smallest = DashboardCell::titleFont();
+  smallest.setPixelSize(DashboardCell::titleSmallestPixelSize);
+  const int fullWidth = QFontMetrics(DashboardCell::titleFont()).horizontalAdvance(text);
+  const int smallestWidth = QFontMetrics(smallest).horizontalAdvance(text);
+  ASSERT_LT(smallestWidth, fullWidth);
+  const struct {
+    int width;
+    bool whole;
+    bool fullSize;
+  } cases[] = {{fullWidth + 4, true, true},
+               {(fullWidth + smallestWidth) / 2, true, false},
+               {smallestWidth + 1, true, false},
+               {smallestWidth - 20, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    title->resize(c.width, title->height());
+    EXPECT_EQ(title->displayedText() == text, c.whole) << title->displayedText().toStdString();
+    EXPECT_LE(QFontMetrics(title->displayedFont()).horizontalAdvance(title->displayedText()), c.width);
+    EXPECT_EQ(title->displayedFont().pixelSize() == DashboardCell::titleFont().pixelSize(), c.fullSize);
+    EXPECT_GE(title->displayedFont().pixelSize(), DashboardCell::titleSmallestPixelSize);
+  }
+}
+
 TEST(ListDivider, GoesBetweenViewsOnly) {
   for (const int count : {0, 1, 3}) {
     SCOPED_TRACE(count);
@@ -120,6 +150,35 @@ TEST(LineLimitedLabel, CutsTheLastAllowedLineWithAnEllipsis) {
   ASSERT_EQ(lines.size(), 2);
   EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
   EXPECT_EQ(LineLimitedLabel(QStringLiteral("kurz"), 2).displayedLines(400), QStringList{"kurz"});
+}
+
+// Lines break between words; a word too long for a line is cut with an ellipsis, never broken in two.
+TEST(LineLimitedLabel, BreaksBetweenWordsOnly) {
+  const QString subject = QStringLiteral("Teambesprechung im Besprechungsraum");
+  const QFontMetrics metrics(QApplication::font());
+  auto advance = [&](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+  const int longWord = std::max(advance("Teambesprechung"), advance("Besprechungsraum"));
+  ASSERT_GT(advance("Teambesprechung im"), longWord + 2);
+  const struct {
+    int width;
+    QStringList lines;
+  } cases[] = {
+      {advance("Teambesprechung im") + 2, {"Teambesprechung im", "Besprechungsraum"}},
+      {longWord + 2, {"Teambesprechung", "im", "Besprechungsraum"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    EXPECT_EQ(LineLimitedLabel(subject, 3).displayedLines(c.width), c.lines);
+  }
+  // Narrower than a word: the word's line ends with an ellipsis, and every line is a whole word or a cut one.
+  LineLimitedLabel narrow(subject, 2);
+  const int width = advance("Teambesprechung") / 2;
+  const QStringList lines = narrow.displayedLines(width);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].endsWith(QChar(0x2026))) << lines[0].toStdString();
+  EXPECT_TRUE(QStringLiteral("Teambesprechung").startsWith(lines[0].chopped(1))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+  for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), width);
 }
 
 // --- list cards
@@ -411,8 +470,9 @@ TEST_F(CalendarCardTest, ShowsTheSpinnerThenTheDaysWithTheirTiles) {
   EXPECT_TRUE(shown(card.get(), "dashboardProgressIndicator").empty());
   const auto headers = shown<QLabel>(card.get(), "calendarDayHeader");
   ASSERT_EQ(headers.size(), 2u);
-  EXPECT_EQ(headers[0]->text(), QStringLiteral("Freitag, 29 März, 2024"));
-  EXPECT_EQ(headers[1]->text(), QStringLiteral("Montag, 01 April, 2024"));
+  // Day, month and year are held together by no-break spaces: a narrow card wraps after the weekday only.
+  EXPECT_EQ(headers[0]->text(), QStringLiteral("Freitag, 29\u00A0März,\u00A02024"));
+  EXPECT_EQ(headers[1]->text(), QStringLiteral("Montag, 01\u00A0April,\u00A02024"));
   EXPECT_EQ(shown(card.get(), "listDivider").size(), 2u);
   const auto tiles = shown<EventTile>(card.get(), "eventTile");
   ASSERT_EQ(tiles.size(), 3u);

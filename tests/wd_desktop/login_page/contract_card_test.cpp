@@ -282,12 +282,13 @@ TEST_F(ContractCardTest, TheCardShowsQuestionMarksUntilTheStatesArriveAndRebuild
   EXPECT_EQ(textOf(card, "licenseProductVersion"), "2021.33");
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(card, "licenseNumber") == "L-4711"; }, kWaitMs));
-  EXPECT_EQ(textOf(card, "licenseWorkspace"), "? von 5 aktiv");
   EXPECT_EQ(textOf(card, "licenseLicensee"), "Muster GmbH");
   EXPECT_EQ(textOf(card, "licenseProductVersion"), "2023.52");
 
-  card.pelmorStateBloc()->add(wd_desktop::GetActiveUsersCounter{});
+  // The card asks for the active workplaces itself, once.
   ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(card, "licenseWorkspace") == "2 von 5 aktiv"; }, kWaitMs));
+  QTest::qWait(50);
+  EXPECT_EQ(requestsTo("/v1/system/PELMORstate"), 1);
 
   ServiceLocator::instance().get<vidarivoz::VersionCubit>()->setVersion("2024.10");
   EXPECT_EQ(textOf(card, "licenseProductVersion"), "2024.10");
@@ -299,6 +300,38 @@ TEST_F(ContractCardTest, TheCardShowsQuestionMarksUntilTheStatesArriveAndRebuild
   EXPECT_EQ(labels, (std::vector<QString>{"Arbeitsplätze", "Produktversion", "Lizenznummer:", "Lizenznehmer",
                                           "Arbeitsdatum"}));
   EXPECT_TRUE(card.findChild<DateTile*>());
+}
+
+TEST_F(ContractCardTest, AFailedAskForTheActiveWorkplacesLeavesTheQuestionMark) {
+  server.setHandler([](const test_support::RecordedRequest& request) {
+    if (request.path() == "/v1/system/licenseDetails") return FakeResponse::json(200, kContract);
+    return FakeResponse::json(500, R"({"errorMessage":"down","errorCode":"x"})");
+  });
+  vidarivoz_test::ErrorDialogWatch dialogs;
+  LicenseCard card;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/PELMORstate") == 1; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(card, "licenseNumber") == "L-4711"; }, kWaitMs));
+  QTest::qWait(50);
+  EXPECT_EQ(textOf(card, "licenseWorkspace"), "? von 5 aktiv");
+}
+
+// Every label of the card stands whole in the one label column, the bold ones too.
+TEST_F(ContractCardTest, TheLabelColumnIsAsWideAsItsLongestLabel) {
+  server.setHandler([](const test_support::RecordedRequest&) { return FakeResponse::json(200, kContract); });
+  LicenseCard card;
+  card.resize(420, card.sizeHint().height());
+  card.show();
+  QApplication::processEvents();
+  int columnWidth = -1;
+  for (const auto* row : card.findChildren<wd_desktop::LicenseDataWidget*>()) {
+    const QLabel* label = row->labelView();
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    EXPECT_GE(label->width(), wd_desktop::LicenseDataWidget::labelWidth);
+    if (columnWidth < 0) columnWidth = label->width();
+    EXPECT_EQ(label->width(), columnWidth) << "one column";
+    EXPECT_GE(row->data()->x(), label->geometry().right()) << "the value starts after the label";
+  }
 }
 
 TEST(DateTileTest, PickingADayShowsItAndHintsWhenItIsNotToday) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "sign_in_fixture.h"
+#include "vidarivoz/elided_label.h"
 #include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/progress_button.h"
 #include "wd_desktop/login_page/firm_dropdown.h"
@@ -40,6 +42,13 @@ class LoginPageTest : public login_page_tests::SignInTest {
   }
   static QLineEdit* passwordInput(const LoginPage& page) {
     return page.findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
+  }
+  // The page as the window the user sees, active.
+  static void showActive(LoginPage& page) {
+    page.resize(900, 600);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
   }
 };
 
@@ -156,14 +165,15 @@ TEST_F(LoginPageTest, ThePasswordFieldIsObscuredAndOffersOnlyPasteAndSelectAll) 
   std::unique_ptr<QMenu> menu(static_cast<wd_desktop::PasswordLineEdit*>(input)->createPasswordContextMenu());
   QStringList actions;
   for (QAction* action : menu->actions()) actions << action->text();
-  EXPECT_EQ(actions, (QStringList{QStringLiteral("Paste"), QStringLiteral("Select All")}));
+  EXPECT_EQ(actions, (QStringList{QStringLiteral("Einfügen"), QStringLiteral("Alles auswählen")}));
   menu->actions().at(1)->trigger();
   EXPECT_EQ(input->selectionLength(), 6);
   // Copy and cut do nothing in a password field: the text stays and reaches no clipboard.
   QTest::keyClick(input, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(input->text(), QStringLiteral("geheim"));
   EXPECT_NE(page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("WendrakeLogo")), nullptr);
-  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Willkommen bei PELMOR"));
+  EXPECT_EQ(page->findChild<vidarivoz::ElidedLabel*>(QStringLiteral("LoginHeadingProduct"))->text(),
+            QStringLiteral("Willkommen bei PELMOR"));
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeaderTitle"))->text(), QStringLiteral("Anmelden"));
 }
 
@@ -178,6 +188,7 @@ TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
     co_return true;
   };
   auto page = std::make_unique<LoginPage>(wd_desktop::LoginPageOptions{.services = services});
+  showActive(*page);
   settle();
   auto* button = page->logInCard()->logInButton();
   EXPECT_TRUE(button->isEnabled());
@@ -190,7 +201,7 @@ TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   EXPECT_EQ(checks[0].pass, "geheim");
   EXPECT_TRUE(button->isProcessing());
   EXPECT_FALSE(button->isEnabled());
-  EXPECT_TRUE(passwordInput(*page)->hasFocus() || !page->isVisible());
+  EXPECT_TRUE(passwordInput(*page)->hasFocus()) << "the card's rebuild keeps the caret in the password field";
 
   QTest::mouseClick(button, Qt::LeftButton);
   settle();
@@ -253,6 +264,20 @@ TEST_F(LoginPageTest, EmployeesAndContractDetailsMissingAtFirstArriveAndSigningI
   const auto before = asked;
   settleRequests();
   EXPECT_EQ(asked, before);
+}
+
+// Typing right after the page opens writes the password: the caret stands in the password field, not on the
+// frame that takes the focus for its shortcuts.
+TEST_F(LoginPageTest, TheShownPageOpensWithTheCaretInThePasswordField) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  auto page = open();
+  showActive(*page);
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), passwordInput(*page));
+  for (const char key : std::string("abc")) QTest::keyClick(page->windowHandle(), key);
+  settle();
+  EXPECT_EQ(passwordInput(*page)->text(), QStringLiteral("abc"));
+  EXPECT_EQ(page->usersBloc().state().pass(), "abc");
 }
 
 TEST_F(LoginPageTest, TheButtonSignsInWithTheTypedPassword) {

@@ -10,6 +10,7 @@
 
 #include "sign_in_fixture.h"
 #include "support/stand_in_host.h"
+#include "vidarivoz/elided_label.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/login_page.h"
@@ -65,7 +66,7 @@ TEST_F(SignInStandInHostTest, SigningInThroughThePageReachesTheHomeRoute) {
       [&] { return page->logInCard()->employeeDropdown()->dropdown()->value() == std::optional<std::string>("MEIER"); },
       kWaitMs));
 
-  auto* product = page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"));
+  auto* product = page->findChild<vidarivoz::ElidedLabel*>(QStringLiteral("LoginHeadingProduct"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return product->text() == QStringLiteral("Pelmor Lindar"); }, kWaitMs));
 
   auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "foundation/service_locator.h"
@@ -24,11 +25,18 @@ namespace vidarivoz {
 namespace {
 
 QLabel* dayHeader(const foundation::DateTime& day) {
-  auto* header = new QLabel(
-      QString::fromStdString(DateFormatter::getDateForDisplay(day, {.format = "EEEE, dd MMMM, yyyy"})));
+  QString text =
+      QString::fromStdString(DateFormatter::getDateForDisplay(day, {.format = "EEEE, dd MMMM, yyyy"}));
+  // A narrow card wraps after the weekday; day, month and year stay together on one line.
+  const qsizetype weekdayEnd = text.indexOf(QLatin1Char(','));
+  if (weekdayEnd >= 0) {
+    for (qsizetype i = weekdayEnd + 2; i < text.size(); ++i) {
+      if (text[i] == QLatin1Char(' ')) text[i] = QChar::Nbsp;
+    }
+  }
+  auto* header = new QLabel(text);
   header->setObjectName(QStringLiteral("calendarDayHeader"));
   header->setFont(ThemeManager::current().textTheme.bodyLarge);
-  // A narrow card wraps the date instead of widening the week.
   header->setWordWrap(true);
   return header;
 }
@@ -69,6 +77,8 @@ QWidget* scrolling(QWidget* content) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The scroll bar's own context menu is the toolkit's, in English.
+  scroll->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   scroll->setWidget(content);
   scroll->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "vidarivoz/circular_progress_indicator.h"
@@ -73,10 +74,12 @@ QWidget* DashboardCell::getTitleBar(const QString& title, QWidget* refreshButton
   bar->setObjectName(QStringLiteral("dashboardCellTitleBar"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  // A title longer than the card is wide ends with an ellipsis instead of being clipped.
+  // A title longer than the card is wide gets smaller, down to the body size, and only then ends with an
+  // ellipsis instead of being clipped.
   auto* label = new ElidedLabel(title);
   label->setObjectName(QStringLiteral("dashboardCellTitle"));
   label->setFont(titleFont());
+  label->setSmallestPixelSize(titleSmallestPixelSize);
   row->addWidget(label, 1);
   if (refreshButton != nullptr) {
     refreshButton->show();
@@ -96,6 +99,8 @@ QWidget* rowListContent(const OpenRecord& onOpen, const std::optional<std::vecto
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The scroll bar's own context menu is the toolkit's, in English.
+  scroll->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   auto* list = new QWidget();
   list->setObjectName(QStringLiteral("searchListContent"));

@@ -41,6 +41,8 @@ class DashboardCell : public QFrame {
   // The title in the small headline style at the start, the refresh button (when given) at the far end.
   static QWidget* getTitleBar(const QString& title, QWidget* refreshButton);
   static QFont titleFont();
+  // The title shrinks to this size before it is cut.
+  static constexpr int titleSmallestPixelSize = 16;
 
  private:
   QString _title;

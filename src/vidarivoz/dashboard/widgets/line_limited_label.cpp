@@ -20,7 +20,8 @@ QStringList LineLimitedLabel::displayedLines(int width) const {
   width = std::max(1, width);
   QTextLayout layout(_text, font());
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Lines break between words only; a word longer than the width is cut on its own line.
+  option.setWrapMode(QTextOption::WordWrap);
   layout.setTextOption(option);
   QStringList lines;
   layout.beginLayout();
@@ -32,7 +33,8 @@ QStringList LineLimitedLabel::displayedLines(int width) const {
       lines.push_back(metrics.elidedText(rest, Qt::ElideRight, width));
       break;
     }
-    lines.push_back(_text.mid(line.textStart(), line.textLength()).trimmed());
+    lines.push_back(
+        metrics.elidedText(_text.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width));
   }
   layout.endLayout();
   if (lines.isEmpty()) lines.push_back(QString());

@@ -1,6 +1,6 @@
 #pragma once
-// A wrapped text of at most a given number of lines; the last line shown is cut with an ellipsis when the
-// text needs more.
+// A text wrapped between words, of at most a given number of lines; the last line shown is cut with an
+// ellipsis when the text needs more, and so is a word too long for a line of its own.
 
 #include <QString>
 #include <QStringList>

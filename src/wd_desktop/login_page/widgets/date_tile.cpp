@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "vidarivoz/search/date_formatter.h"
@@ -133,11 +135,19 @@ void DateTile::_render() {
 std::optional<QDate> DatePickerDialog::pick(QWidget* parent, QDate initial, QDate first, QDate last) {
   QDialog dialog(parent);
   dialog.setObjectName("datePickerDialog");
+  dialog.setWindowTitle(vidarivoz::qTranslated("Work_date"));
   auto* calendar = new QCalendarWidget(&dialog);
   calendar->setObjectName("datePickerCalendar");
+  calendar->setLocale(QLocale(QString::fromStdString(vidarivoz::Translator::instance().localeName())));
   calendar->setDateRange(first, last);
   calendar->setSelectedDate(initial);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  // The calendar's own editors would offer the toolkit's untranslated context menu.
+  for (QWidget* part : calendar->findChildren<QWidget*>()) part->setContextMenuPolicy(Qt::NoContextMenu);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(vidarivoz::qTranslated("OK"), QDialogButtonBox::AcceptRole)
+      ->setObjectName("datePickerOkButton");
+  buttons->addButton(vidarivoz::qTranslated("Cancel"), QDialogButtonBox::RejectRole)
+      ->setObjectName("datePickerCancelButton");
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);

@@ -1,6 +1,8 @@
 #include "wd_desktop/login_page/widgets/license_card.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,6 +18,8 @@
 namespace wd_desktop {
 
 namespace {
+
+constexpr int labelGap = 8;
 
 QLabel* valueLabel(const char* objectName) {
   auto* label = new QLabel;
@@ -42,17 +46,28 @@ LicenseCard::LicenseCard(QWidget* parent, DatePicker picker)
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Workspace"), _workspace, false));
-  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Product_version"), _productVersion, false));
-  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("License_number") + QStringLiteral(":"),
-                                          _licenseNumber, true));
-  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Licensee"), _licensee, true));
-  column->addWidget(new LicenseDataWidget(vidarivoz::qTranslated("Work_date"), dateTile, false));
+  const std::vector<LicenseDataWidget*> rows{
+      new LicenseDataWidget(vidarivoz::qTranslated("Workspace"), _workspace, false),
+      new LicenseDataWidget(vidarivoz::qTranslated("Product_version"), _productVersion, false),
+      new LicenseDataWidget(vidarivoz::qTranslated("License_number") + QStringLiteral(":"), _licenseNumber,
+                            true),
+      new LicenseDataWidget(vidarivoz::qTranslated("Licensee"), _licensee, true),
+      new LicenseDataWidget(vidarivoz::qTranslated("Work_date"), dateTile, false)};
+  // One label column, as wide as its longest label with a gap before the values.
+  int labelColumn = 0;
+  for (const LicenseDataWidget* row : rows)
+    labelColumn = std::max(labelColumn, row->labelTextWidth() + labelGap);
+  for (LicenseDataWidget* row : rows) {
+    row->setLabelWidth(labelColumn);
+    column->addWidget(row);
+  }
 
   _subscriptions.push_back(_pelmorStateBloc->listen([this](const PelmorState&) { render(); }));
   _subscriptions.push_back(_contractDetailsBloc->listen([this](const ContractDetailsState&) { render(); }));
   _subscriptions.push_back(_versionCubit->listen([this](const vidarivoz::VersionInfo&) { render(); }));
   render();
+  // The active workplaces are asked for once, when the card is first built; a failure leaves "?".
+  _pelmorStateBloc->add(GetActiveUsersCounter{});
 }
 
 LicenseCard::~LicenseCard() {

@@ -1,7 +1,7 @@
 #pragma once
 // The contract card of the login page: active workplaces, product version, licence number, licensee and
-// the work date. It owns its PelmorStateBloc and shows the states of that holder, of ContractDetailsBloc
-// and of VersionCubit (both from the service locator) as they change.
+// the work date. It owns its PelmorStateBloc, asks it once for the active workplaces, and shows the states
+// of that holder, of ContractDetailsBloc and of VersionCubit (both from the service locator) as they change.
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,8 @@
 #include "wd_desktop/login_page/widgets/license_data_widget.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -20,5 +23,11 @@ LicenseDataWidget::LicenseDataWidget(const QString& label, QWidget* data, bool i
   _data->setParent(this);
   row->addWidget(_data, 1);
 }
+
+int LicenseDataWidget::labelTextWidth() const {
+  return QFontMetrics(_label->font()).horizontalAdvance(_label->text());
+}
+
+void LicenseDataWidget::setLabelWidth(int width) { _label->setFixedWidth(std::max(labelWidth, width)); }
 
 }  // namespace wd_desktop

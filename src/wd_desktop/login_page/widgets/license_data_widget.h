@@ -1,5 +1,6 @@
 #pragma once
-// One row of the contract card: the label in a 120-pixel box, then the value view; 8 pixels around.
+// One row of the contract card: the label in a box at least 120 pixels wide, then the value view; 8 pixels
+// around.
 
 #include <QString>
 #include <QWidget>
@@ -19,6 +20,10 @@ class LicenseDataWidget : public QWidget {
   LicenseDataWidget(const QString& label, QWidget* data, bool isBold, QWidget* parent = nullptr);
 
   QLabel* labelView() const { return _label; }
+  // The width the label's text takes in its font.
+  int labelTextWidth() const;
+  // Widens (never narrows below labelWidth) the label's box, so that rows share one label column.
+  void setLabelWidth(int width);
   QWidget* data() const { return _data; }
 
  private:

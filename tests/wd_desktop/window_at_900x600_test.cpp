@@ -1,0 +1,358 @@
+// The whole program in-process against the sample host, drawn offscreen in the smallest window (900 x 600):
+// where the caret stands when the login page opens, texts that must stand whole, the cards' height after a
+// resize, and no English text in what the user sees.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/service_locator.h"
+#include "support/demo_environment.h"
+#include "vidarivoz/elided_label.h"
+#include "wd_desktop/app_router.h"
+#include "wd_desktop/application/app_window.h"
+#include "wd_desktop/home_page/cards_home_info.h"
+#include "wd_desktop/home_page/home_page.h"
+#include "wd_desktop/home_page/home_page_background.h"
+#include "wd_desktop/home_page/home_page_plugins.h"
+#include "wd_desktop/home_page/tile_to_pelmor.h"
+#include "wd_desktop/login_page/log_in_card.h"
+#include "wd_desktop/login_page/login_page.h"
+#include "wd_desktop/login_page/password_field.h"
+#include "wd_desktop/login_page/widgets/date_tile.h"
+#include "wd_desktop/login_page/widgets/license_data_widget.h"
+#include "wd_desktop/my_app.h"
+#include "wd_desktop/my_navigation_rail.h"
+#include "wd_desktop/start_up.h"
+#include "wd_desktop/widgets/wendrake_logo.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using foundation::ServiceLocator;
+using test_support::HostAnswer;
+using test_support::HostRequest;
+
+constexpr int kWaitMs = 10'000;
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    environment = std::make_unique<test_support::DemoEnvironment>(
+        directory.path(), QStringList{QStringLiteral("--busy-ms"), QStringLiteral("200")});
+    wd_desktop::homePagePlugins() = {};
+  }
+
+  void TearDown() override {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget != started.window.get() && widget->isVisible()) widget->close();
+    }
+    test_support::DemoEnvironment::closeHost();
+    started.window.reset();
+    ServiceLocator::instance().reset();
+    wd_desktop::homePagePlugins() = {};
+    environment.reset();
+  }
+
+  // The contract details come only after the pause.
+  void delayContractDetails(std::chrono::milliseconds pause) {
+    environment->host().route("GET", "/v1/system/licenseDetails", [pause](const HostRequest& request) {
+      HostAnswer answer = test_support::demoAnswer(request);
+      answer.after(pause);
+      return answer;
+    });
+  }
+
+  void startProgram() {
+    started =
+        wd_desktop::startApplication({.storageDirectory = std::filesystem::path(
+                                          directory.filePath(QStringLiteral("support")).toStdString()),
+                                      .dependencies = {.appClose = {.interval = 20ms, .endProgram = [] {}}}});
+    ASSERT_NE(started.window, nullptr);
+    started.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(started.window.get()));
+  }
+
+  wd_desktop::AppWindow& window() { return *started.window; }
+  wd_desktop::AppRouter* router() { return started.app->router(); }
+  wd_desktop::LoginPage* loginPage() { return router()->findChild<wd_desktop::LoginPage*>(); }
+
+  bool employeesShown() {
+    return QTest::qWaitFor(
+        [&] {
+          wd_desktop::LoginPage* page = loginPage();
+          return page != nullptr && page->logInCard()->employeeDropdown()->dropdown()->value().has_value();
+        },
+        kWaitMs);
+  }
+
+  void signIn() {
+    ASSERT_TRUE(employeesShown());
+    auto* password = loginPage()->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
+    QTest::keyClicks(password, QString::fromUtf8(test_support::DemoData::password));
+    QTest::keyClick(password, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return router()->currentRoute() == wd_desktop::AppRoute::homeRoute; },
+                                kWaitMs));
+  }
+
+  QTemporaryDir directory;
+  std::unique_ptr<test_support::DemoEnvironment> environment;
+  wd_desktop::StartedApplication started;
+};
+
+// A one-line text stands whole: drawn without an ellipsis, no wider than its box.
+void expectWhole(const vidarivoz::ElidedLabel* label) {
+  ASSERT_NE(label, nullptr);
+  SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+  EXPECT_EQ(label->displayedText(), label->text());
+  EXPECT_LE(QFontMetrics(label->displayedFont()).horizontalAdvance(label->text()), label->width());
+}
+
+int leftInWindow(const QWidget* widget) { return widget->mapTo(widget->window(), QPoint(0, 0)).x(); }
+
+TEST_F(WindowTest, TheLoginPageOpensWithTheCaretInThePasswordAndItsTextsWhole) {
+  delayContractDetails(1500ms);
+  startProgram();
+  ASSERT_EQ(window().size(), QSize(900, 600));
+  wd_desktop::LoginPage* page = loginPage();
+  ASSERT_NE(page, nullptr);
+  auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
+
+  // Typing right after start writes the password.
+  EXPECT_EQ(QApplication::focusWidget(), password);
+  for (const char key : std::string("demo")) QTest::keyClick(window().windowHandle(), key);
+  EXPECT_EQ(password->text(), QStringLiteral("demo"));
+
+  // Without contract details: the greeting and the maker's logo share the row five to one.
+  auto* product = page->findChild<vidarivoz::ElidedLabel*>(QStringLiteral("LoginHeadingProduct"));
+  auto* version = page->findChild<vidarivoz::ElidedLabel*>(QStringLiteral("LoginHeadingVersion"));
+  ASSERT_EQ(product->text(), QStringLiteral("Willkommen bei PELMOR"));
+  QApplication::processEvents();
+  expectWhole(product);
+  expectWhole(version);
+  const auto* logo = page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("WendrakeLogo"));
+  const auto* heading = page->findChild<QWidget*>(QStringLiteral("LoginHeading"));
+  ASSERT_TRUE(logo != nullptr && heading != nullptr);
+  EXPECT_NEAR(heading->width() / 5.0, logo->width(), 2.0);
+  EXPECT_GT(logo->width(), 100);
+
+  // The header row starts beside the rail.
+  const auto* headerTitle = page->findChild<QLabel*>(QStringLiteral("LoginHeaderTitle"));
+  EXPECT_GE(leftInWindow(headerTitle), wd_desktop::MyNavigationRail::railWidth + 16 + 24 + 16);
+  EXPECT_LE(QFontMetrics(headerTitle->font()).horizontalAdvance(headerTitle->text()), headerTitle->width());
+
+  // With them: the product, the active workplaces, and every label of the card whole.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return product->text() == QStringLiteral("Pelmor Lindar"); }, kWaitMs));
+  QApplication::processEvents();
+  expectWhole(product);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return page->findChild<QLabel*>(QStringLiteral("licenseWorkspace"))->text() == "2 von 5 aktiv"; },
+      kWaitMs));
+  for (const auto* row : page->findChildren<wd_desktop::LicenseDataWidget*>()) {
+    const QLabel* label = row->labelView();
+    SCOPED_TRACE(label->text().toStdString());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    EXPECT_GE(leftInWindow(row->data()), leftInWindow(label) + label->width());
+  }
+  EXPECT_EQ(QApplication::focusWidget(), password) << "the arriving details leave the caret where it was";
+}
+
+TEST_F(WindowTest, OnTheHomePageTitlesStandWholeAndTheCardsFollowTheWindowsHeight) {
+  startProgram();
+  signIn();
+  auto* home = router()->findChild<wd_desktop::HomePage*>();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); },
+      kWaitMs));
+  QApplication::processEvents();
+
+  // Every word of every tile's title within its tile, the wrapped title within its height.
+  auto* background = home->findChild<wd_desktop::HomePageBackground*>();
+  ASSERT_NE(background, nullptr);
+  ASSERT_EQ(background->tiles().size(), 10u);
+  for (const wd_desktop::TileToPelmor* tile : background->tiles()) {
+    SCOPED_TRACE(tile->title().toStdString());
+    const QFont font = tile->titleFont();
+    const QFontMetrics metrics(font);
+    const QRect room = tile->rect().adjusted(6, 6, -6, -6);
+    for (const QString& word : tile->title().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << word.toStdString();
+    }
+    EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, tile->title()).height(), room.height());
+    EXPECT_EQ(font.pixelSize(), background->tiles().front()->titleFont().pixelSize()) << "one size for all";
+  }
+
+  // The three list cards' titles stand whole.
+  wd_desktop::LeftCard* leftCard = home->findChild<wd_desktop::LeftCard*>();
+  for (const char* content : {"address", "project", "document"}) {
+    SCOPED_TRACE(content);
+    auto* button =
+        home->findChild<QAbstractButton*>(QStringLiteral("leftCardButton_") + QLatin1String(content));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QTest::qWait(50);
+    QApplication::processEvents();
+    const auto titles =
+        leftCard->listCard()->findChildren<vidarivoz::ElidedLabel*>(QStringLiteral("dashboardCellTitle"));
+    ASSERT_FALSE(titles.isEmpty());
+    expectWhole(titles.front());
+    EXPECT_GE(titles.front()->displayedFont().pixelSize(), 16);
+  }
+
+  // A day header wraps only after the weekday: day, month and year stand on one line.
+  const auto headers = home->findChildren<QLabel*>(QStringLiteral("calendarDayHeader"));
+  ASSERT_FALSE(headers.isEmpty());
+  for (const QLabel* header : headers) {
+    SCOPED_TRACE(header->text().toStdString());
+    const QString date = header->text().section(QLatin1Char(','), 1).trimmed();
+    const QFontMetrics metrics(header->font());
+    EXPECT_LE(metrics.horizontalAdvance(date), header->width());
+    EXPECT_LE(header->height(), 2 * metrics.lineSpacing() + 2);
+  }
+
+  // The cards' height follows every resize, up and down.
+  auto* cards = home->findChild<wd_desktop::CardsHomeInfo*>();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_DOUBLE_EQ(cards->maxHeight(), 360);
+  struct Size {
+    QSize size;
+    int maxHeight;
+  };
+  for (const Size& c : {Size{{1920, 1080}, 680}, Size{{1280, 800}, 493}, Size{{900, 600}, 360}}) {
+    SCOPED_TRACE(c.maxHeight);
+    window().resize(c.size);
+    QApplication::processEvents();
+    ASSERT_EQ(window().size(), c.size);
+    EXPECT_EQ(static_cast<int>(cards->maxHeight()), c.maxHeight);
+    EXPECT_EQ(leftCard->maximumHeight(), c.maxHeight);
+    EXPECT_EQ(leftCard->listCard()->maximumHeight(), c.maxHeight);
+    EXPECT_EQ(cards->calendarCard()->maximumHeight(), c.maxHeight);
+    EXPECT_EQ(cards->findChild<QWidget*>(QStringLiteral("cardsArea"))->height(),
+              std::min(cards->cardsArea().height(), c.maxHeight));
+  }
+}
+
+// --- German only
+
+// Words of the toolkit's own English texts.
+const QRegularExpression& englishWords() {
+  static const QRegularExpression words(QStringLiteral(
+      "\\b(Cancel|Paste|Select All|Copy|Cut|Undo|Redo|Delete|Close|Open|Apply|Save|Help|Previous|Next|Month|"
+      "Year|Today|Settings|Quit|Yes|No|Loading|Error|Warning|Search|Reset|Clear|Minimize|Maximize|Restore|"
+      "Back|Forward|Monday|Sunday|January|December|wd_desktop|window_at)\\b"));
+  return words;
+}
+
+// The visible texts and tooltips under a widget (itself included) and of the menus' actions.
+QStringList visibleTexts(QWidget* root) {
+  QStringList texts;
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisibleTo(root) && widget != root) continue;
+    texts << widget->toolTip();
+    if (widget->isWindow()) texts << widget->windowTitle();
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* label = qobject_cast<vidarivoz::ElidedLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      if (edit->echoMode() == QLineEdit::Normal) texts << edit->text();
+      texts << edit->placeholderText();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      for (const QAction* action : menu->actions()) texts << action->text() << action->toolTip();
+    }
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
+void expectGerman(QWidget* root, const char* where) {
+  SCOPED_TRACE(where);
+  ASSERT_NE(root, nullptr);
+  const QStringList texts = visibleTexts(root);
+  EXPECT_FALSE(texts.isEmpty());
+  for (const QString& text : texts) {
+    EXPECT_FALSE(englishWords().match(text).hasMatch()) << text.toStdString();
+  }
+}
+
+TEST_F(WindowTest, EveryTextTheUserSeesIsGerman) {
+  // The contract details fail: the error dialog has no heading of its own.
+  environment->host().route(
+      "GET", "/v1/system/licenseDetails",
+      HostAnswer::json(502, R"({"errorCode":"bad_gateway","errorMessage":"Lizenzserver nicht erreichbar"})"));
+  startProgram();
+  ASSERT_TRUE(employeesShown());
+  expectGerman(&window(), "login page");
+
+  QDialog* dialog = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        dialog = window().findChild<QDialog*>(QStringLiteral("hardMessageDialog"));
+        return dialog != nullptr && dialog->isVisible();
+      },
+      kWaitMs));
+  expectGerman(dialog, "error dialog");
+  EXPECT_EQ(dialog->windowTitle(), window().windowTitle()) << "the caption of a dialog without heading";
+  dialog->findChild<QAbstractButton*>(QStringLiteral("hardMessageOkButton"))->click();
+
+  auto* password = static_cast<wd_desktop::PasswordLineEdit*>(
+      loginPage()->findChild<QLineEdit*>(QStringLiteral("PasswordInput")));
+  std::unique_ptr<QMenu> contextMenu(password->createPasswordContextMenu());
+  expectGerman(contextMenu.get(), "password context menu");
+
+  // The date picker, looked at while it is open.
+  QTimer::singleShot(0, [&] {
+    QDialog* picker = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == QLatin1String("datePickerDialog")) picker = qobject_cast<QDialog*>(widget);
+    }
+    ASSERT_NE(picker, nullptr);
+    expectGerman(picker, "date picker");
+    EXPECT_FALSE(picker->windowTitle().isEmpty());
+    EXPECT_EQ(picker->findChild<QCalendarWidget*>()->locale().language(), QLocale::German);
+    picker->reject();
+  });
+  loginPage()->findChild<wd_desktop::DateTile*>()->onDateFilter();
+
+  QMenu* loginMenu = loginPage()->findChild<wd_desktop::MenuButton*>()->openMenu();
+  expectGerman(loginMenu, "login menu");
+  loginMenu->close();
+
+  signIn();
+  auto* home = router()->findChild<wd_desktop::HomePage*>();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !home->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty(); },
+      kWaitMs));
+  expectGerman(&window(), "home page");
+  QMenu* homeMenu = home->findChild<wd_desktop::MenuButton*>()->openMenu();
+  expectGerman(homeMenu, "home menu");
+  homeMenu->close();
+  QMenu* moreMenu = home->findChild<wd_desktop::HomePageBackground*>()->openMoreMenu();
+  expectGerman(moreMenu, "more menu");
+  moreMenu->close();
+}
+
+}  // namespace
