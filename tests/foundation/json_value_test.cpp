@@ -96,7 +96,7 @@ TEST(JsonValue, ShortTextFormIsCutAndNeverWalksTheWholeValue) {
   EXPECT_EQ(foundation::shortJsonTextForm(Json("Text")), "Text");
   EXPECT_EQ(foundation::shortJsonTextForm(Json(5.0)), "5.0");
   EXPECT_EQ(foundation::shortJsonTextForm(Json(std::string(500, 'x')), 10), "xxxxxxxxxx...");
-  EXPECT_EQ(foundation::shortJsonTextForm(Json("Ã¤Ã¤"), 3), "Ã¤...");
+  EXPECT_EQ(foundation::shortJsonTextForm(Json("\xC3\xA4\xC3\xA4"), 3), "\xC3\xA4...");
 
   const Json deep = deepArray(50'000);
   EXPECT_EQ(foundation::shortJsonTextForm(deep), std::string(120, '[') + "...");
