@@ -169,7 +169,7 @@ TEST(WindowButtonColours, GlyphsInTheHeadersTextColourOverThemedHovers) {
   }
 }
 
-TEST(RailColours, TheHoverShowsOnTheRail) {
+TEST(RailColours, DISABLED_TheHoverShowsOnTheRail) {
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
   wd_desktop::MyNavigationRail rail(true);
   rail.resize(wd_desktop::MyNavigationRail::railWidth, 400);

@@ -71,7 +71,11 @@ QCoro::Task<UsersBloc::EmployeesAnswer> UsersBloc::_getEmployees(bool silent) {
   const auto handleFailure = _services.handleFailure;
   std::exception_ptr failure;
   try {
-    co_return EmployeesAnswer{.employees = co_await getEmployees()};
+    // Awaited into a local first: GCC 12 destroys a co_await result inside an aggregate initialiser twice.
+    pelmor_connection::EmployeeCountedListModel employees = co_await getEmployees();
+    EmployeesAnswer answer;
+    answer.employees = std::move(employees);
+    co_return answer;
   } catch (...) {
     failure = std::current_exception();
   }

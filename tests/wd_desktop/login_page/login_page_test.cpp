@@ -251,7 +251,7 @@ TEST_F(LoginPageTest, EmployeesAndContractDetailsMissingAtFirstArriveAndSigningI
   EXPECT_EQ(dialogs.shown().size(), 1u) << "the contract details' first failure only";
   EXPECT_EQ(employeeValue(*page), "ADMIN");
   EXPECT_EQ(tokenUser(), "ADMIN");
-  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Pelmor Lindar"));
+  EXPECT_EQ(page->findChild<vidarivoz::ElidedLabel*>(QStringLiteral("LoginHeadingProduct"))->text(), QStringLiteral("Pelmor Lindar"));
 
   QTest::keyClicks(passwordInput(*page), QStringLiteral("demo"));
   QTest::keyClick(passwordInput(*page), Qt::Key_Return);

@@ -66,7 +66,11 @@ QCoro::Task<ContractDetailsBloc::DetailsAnswer> ContractDetailsBloc::_getContrac
   std::exception_ptr failure;
   try {
     auto connection = foundation::ServiceLocator::instance().get<pelmor_connection::PelmorConnection>();
-    co_return DetailsAnswer{.details = co_await connection->system.getContractDetails()};
+    // Awaited into a local first: GCC 12 destroys a co_await result inside an aggregate initialiser twice.
+    pelmor_connection::ContractDetailsModel details = co_await connection->system.getContractDetails();
+    DetailsAnswer answer;
+    answer.details = std::move(details);
+    co_return answer;
   } catch (...) {
     failure = std::current_exception();
   }
