@@ -59,12 +59,7 @@ TEST_F(HostileAnswerTest, EveryOperationFailsToDecodeAsForMalformedText) {
   // A client that decodes every answer, "Object" results included.
   auto decoding = std::make_shared<ApiClient>();
   useServer(*decoding);
-  const std::pair<const char*, std::string> answers[] = {
-      {"malformed", "[[[1]]"},
-      {"50,000 deep", test_support::deepJsonArray(50'000)},
-      {"50,000 deep member before another key", test_support::deepJsonMember(50'000)},
-      {"number beyond a double", R"({"count":1e400,"totalCount":-1e400})"},
-  };
+  const auto answers = test_support::hostileAnswers();
   const auto ops = operations();
   ASSERT_EQ(ops.size(), 8u);
   for (const auto& op : ops) {
