@@ -196,13 +196,17 @@ TEST(IniFileTest, AnUnusableFileIsLoggedOnce) {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("Halvorn.ini"));
-    if (c.bytes && c.bytes->empty()) ASSERT_TRUE(QDir().mkdir(path));
+    if (c.bytes && c.bytes->empty()) {
+      ASSERT_TRUE(QDir().mkdir(path));
+    }
     if (c.bytes && !c.bytes->empty()) writeFile(path, *c.bytes);
     std::vector<QString> warnings;
     warningSink = &warnings;
     {
       SocketConnection connection({.iniDirectory = directory.path().toStdString()});
-      if (c.warnings > 0) EXPECT_EQ(connection.connectionData(), (ConnectionData{"localhost", 61496}));
+      if (c.warnings > 0) {
+        EXPECT_EQ(connection.connectionData(), (ConnectionData{"localhost", 61496}));
+      }
     }
     warningSink = nullptr;
     std::size_t naming = 0;
