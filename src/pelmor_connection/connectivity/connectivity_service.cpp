@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <QTimer>
+
 #include "foundation/errors.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
@@ -20,6 +22,10 @@ namespace pelmor_connection {
 
 ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
                                          ConnectivityServiceSettings settings)
+    : ConnectivityService(std::move(onConnectivityChanged), std::move(settings), true) {}
+
+ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
+                                         ConnectivityServiceSettings settings, bool announceCurrentState)
     : _connectivitySource(settings.source ? std::move(settings.source)
                                           : std::make_shared<QtConnectivitySource>()),
       _clock(settings.clock ? std::move(settings.clock) : foundation::systemClock()),
@@ -31,6 +37,11 @@ ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
   if (ApiInfoHelper::isDesktop()) return;
   _subscription = _connectivitySource->onConnectivityChanged(
       [this](ConnectivityResult result) { _onConnectivityChanged(result); });
+  if (!announceCurrentState) return;
+  QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(_alive)] {
+    const std::shared_ptr<bool> guard = alive.lock();
+    if (guard && *guard) (void)_announceCurrentConnectivity();
+  });
 }
 
 ConnectivityService::~ConnectivityService() { *_alive = false; }
@@ -46,6 +57,24 @@ QCoro::Task<> ConnectivityService::ensureInitialized() {
 
 bool ConnectivityService::isConnected() const {
   return ApiInfoHelper::isDesktop() || _lastConnectivityResult != ConnectivityResult::none;
+}
+
+QCoro::Task<> ConnectivityService::_announceCurrentConnectivity() {
+  if (_changes > 0) co_return;
+  std::optional<ConnectivityResult> current = _lastConnectivityResult;
+  if (!current) {
+    const auto alive = _alive;
+    const std::shared_ptr<ConnectivitySource> source = _connectivitySource;
+    try {
+      current = co_await source->checkConnectivity();
+    } catch (const std::exception& error) {
+      qCWarning(lcPelmorConnection) << "connectivity check failed:" << error.what();
+      co_return;
+    }
+    // A change that came meanwhile was the first event.
+    if (!*alive || _changes > 0) co_return;
+  }
+  _onConnectivityChanged(*current);
 }
 
 void ConnectivityService::_onConnectivityChanged(ConnectivityResult result) {

@@ -1,7 +1,9 @@
 #pragma once
 // Whether the device has a network connection. On the desktop it always has one and no change is handled;
 // elsewhere the last result from the platform decides ("none" is the only disconnected kind). Off the
-// desktop the service also replays the offline queue of waiting requests, from the first change on.
+// desktop the service also replays the offline queue of waiting requests, from the first event on; the
+// connectivity at start-up counts as the first event, so a queue left by an earlier run is sent without
+// waiting for the network to change.
 
 #include <chrono>
 #include <cstdint>
@@ -38,8 +40,10 @@ class ConnectivityService {
  public:
   using ChangeCallback = std::function<void(bool isConnected)>;
 
-  // Off the desktop subscribes to the notifier's changes for the service's life; on every change stores the
-  // result, then tells onConnectivityChanged whether the device is connected.
+  // Off the desktop subscribes to the notifier's changes for the service's life; on every event stores the
+  // result, then tells onConnectivityChanged whether the device is connected. On the event loop's next turn,
+  // unless a change came first, the current connectivity (the last check's answer, else a fresh check) is
+  // handled as the first event.
   explicit ConnectivityService(ChangeCallback onConnectivityChanged,
                                ConnectivityServiceSettings settings = {});
   virtual ~ConnectivityService();
@@ -64,7 +68,7 @@ class ConnectivityService {
   const WaitingRequestsDataAccessor& waitingRequestsDataAccessor() const {
     return *_waitingRequestsDataAccessor;
   }
-  // Set by the first change; never reset.
+  // Set by the first event; never reset.
   bool isReplayStarted() const { return _isReplayStarted; }
 
   // One replay pass over every company's queue (while connected and verified), then, after the replay
@@ -79,11 +83,17 @@ class ConnectivityService {
   QCoro::Task<std::optional<IApiException>> sendHandleEmployeeAction(WaitingRequest request);
 
  protected:
+  // announceCurrentState false: only the notifier's own changes count as events (the mocked service never
+  // asks the platform).
+  ConnectivityService(ChangeCallback onConnectivityChanged, ConnectivityServiceSettings settings,
+                      bool announceCurrentState);
+
   foundation::Clock& clock() const { return *_clock; }
 
  private:
   void _onConnectivityChanged(ConnectivityResult result);
-  // Starts the replay of waiting requests on the first change.
+  QCoro::Task<> _announceCurrentConnectivity();
+  // Starts the replay of waiting requests on the first event.
   void _startReplayOnFirstChange();
   QCoro::Task<> _sendWaitingRequestsPass();
   QCoro::Task<> _sendWaitingRequestsOfCompany(std::string company);

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QNetworkInformation>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "foundation/run_sync.h"
@@ -105,14 +110,82 @@ TEST_F(ConnectivityServiceTest, ACheckAnsweredAfterAChangeKeepsTheNewerResult) {
   EXPECT_TRUE(fresh->isDisconnected());
 }
 
+// Off the desktop the connectivity at start is handled as the first event on the loop's next turn, so the
+// replay starts even when the notifier never reports a change; an earlier change takes its place.
+TEST_F(ConnectivityServiceTest, TheCurrentConnectivityIsTheFirstEvent) {
+  struct Case {
+    std::string name;
+    Result current;
+    std::function<void(ConnectivityService&)> beforeTheTurn;
+    std::size_t checks;
+    std::vector<bool> told;
+    std::optional<Result> last;
+  };
+  const Case cases[] = {
+      {"connected", Result::wifi, nullptr, 1, {true}, Result::wifi},
+      {"no network", Result::none, nullptr, 1, {false}, Result::none},
+      {"no backend", Result::unknown, nullptr, 1, {true}, Result::unknown},
+      {"a check answered first", Result::wifi,
+       [this](ConnectivityService& service) {
+         source->current = Result::none;
+         foundation::runSync(service.ensureInitialized());
+         source->current = Result::wifi;
+       },
+       1, {false}, Result::none},
+      {"a change came first", Result::wifi, [this](ConnectivityService&) { source->change(Result::none); }, 0,
+       {false}, Result::none},
+  };
+  clock->setAutoAdvance(false);  // the started replay then waits for its next pass
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source = std::make_shared<FakeConnectivitySource>(c.current);
+    told.clear();
+    const auto service = make();
+    if (c.beforeTheTurn) c.beforeTheTurn(*service);
+    EXPECT_EQ(service->isReplayStarted(), !told.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(source->checks(), c.checks);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(service->lastConnectivityResult(), c.last);
+    EXPECT_TRUE(service->isReplayStarted());
+  }
+}
+
+// A change that comes while the start's check is under way is the first event; the check's answer is dropped.
+TEST_F(ConnectivityServiceTest, AChangeDuringTheStartCheckWins) {
+  clock->setAutoAdvance(false);
+  source->checkClock = clock;
+  source->checkDelay = 50ms;
+  source->current = Result::none;
+  const auto service = make();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(source->checks(), 1u);
+  source->change(Result::wifi);
+  clock->advance(50ms);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_EQ(service->lastConnectivityResult(), Result::wifi);
+
+  // The service may end while its check is under way.
+  auto ended = make();
+  QCoreApplication::processEvents();
+  ended.reset();
+  clock->advance(50ms);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, std::vector<bool>{true});
+}
+
 TEST_F(ConnectivityServiceTest, OnTheDesktopAlwaysConnectedAndNoChangeIsHandled) {
   ApiInfoHelper::setDesktopOverride(true);
   source->current = Result::none;
   const auto service = make();
   EXPECT_EQ(source->listenerCount(), 0u);
   source->change(Result::none);
+  QCoreApplication::processEvents();
   EXPECT_FALSE(service->lastConnectivityResult().has_value());
   EXPECT_TRUE(told.empty());
+  EXPECT_EQ(source->checks(), 0u);
+  EXPECT_FALSE(service->isReplayStarted());
 
   foundation::runSync(service->ensureInitialized());
   EXPECT_EQ(service->lastConnectivityResult(), Result::none);
@@ -123,8 +196,11 @@ TEST_F(ConnectivityServiceTest, MockedServiceIsAlwaysConnectedAndNeverAsks) {
   source->current = Result::none;
   const auto service = make<MockedConnectivityService>();
   foundation::runSync(service->ensureInitialized());
+  QCoreApplication::processEvents();
   EXPECT_EQ(source->checks(), 0u);
   EXPECT_TRUE(service->isConnected());
+  EXPECT_FALSE(service->lastConnectivityResult().has_value());
+  EXPECT_FALSE(service->isReplayStarted());
 
   // It still hears changes; the network going away changes nothing.
   source->change(Result::none);

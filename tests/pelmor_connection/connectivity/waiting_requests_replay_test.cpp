@@ -158,16 +158,14 @@ class WaitingRequestsReplay : public ::testing::Test {
   std::unique_ptr<ConnectivityService> service;
 };
 
-TEST_F(WaitingRequestsReplay, TheFirstPassRunsAtTheFirstEventThenEveryTwentySeconds) {
+TEST_F(WaitingRequestsReplay, TheFirstPassRunsAtStartThenEveryTwentySeconds) {
   insert({.id = 1, .model = patchModel("F1", "D1")});
   start();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(server.requests().empty());
   EXPECT_FALSE(service->isReplayStarted());
-
-  source->change(ConnectivityResult::wifi);
-  EXPECT_TRUE(service->isReplayStarted());
+  // The connectivity at start is the first event; the notifier itself never reports a change here.
   finishPass();
+  EXPECT_TRUE(service->isReplayStarted());
+  EXPECT_EQ(source->listenerCount(), 1u);
   EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
   EXPECT_FALSE(read(1));
   EXPECT_EQ(server.lastRequest().method, "PATCH");

@@ -29,6 +29,7 @@
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
+#include "pelmor_connection/models/waiting_request/model/waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
 #include "support/api_testing.h"
@@ -219,21 +220,25 @@ class EndToEndTest : public ::testing::Test {
   // The company databases live in a temporary directory instead of the user's documents; the company's
   // database holds one document.
   void useTemporaryDatabaseWithOneDocument() {
-    locator.unregister<LocalDatabaseAccessor>();
-    locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>(
-        [path = databases.path().toStdString()]() -> std::optional<std::string> { return path; }));
+    useTemporaryDatabases();
     SQLite::Statement insert(
         LocalDatabaseHandler::getLocalDatabase(kCompany).database(),
         "INSERT INTO db_documents (document_number, document_type, last_change_date_time) "
         "VALUES ('D-LOCAL', 'A', 1000)");
     insert.exec();
   }
+  // The registry scans the temporary directory, as a start scans the user's documents.
+  void useTemporaryDatabases() {
+    locator.unregister<LocalDatabaseAccessor>();
+    locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>(
+        [path = databases.path().toStdString()]() -> std::optional<std::string> { return path; }));
+  }
   // A real connectivity service in place of the mocked one, answering its checks from the source.
-  void useConnectivitySource(std::shared_ptr<test_support::FakeConnectivitySource> source) {
+  void useConnectivitySource(std::shared_ptr<test_support::FakeConnectivitySource> source,
+                             std::chrono::milliseconds replayInterval = std::chrono::hours(1)) {
     locator.unregister<ConnectivityService>();
     locator.registerSingleton<ConnectivityService>(std::make_shared<ConnectivityService>(
-        [](bool) {},
-        ConnectivityServiceSettings{.source = std::move(source), .replayInterval = std::chrono::hours(1)}));
+        [](bool) {}, ConnectivityServiceSettings{.source = std::move(source), .replayInterval = replayInterval}));
   }
 
   foundation::ServiceLocator& locator = foundation::ServiceLocator::instance();
@@ -332,14 +337,13 @@ class HttpRoadTest : public EndToEndTest {
     client()->refreshToken = "R1";
   }
   void SetUp() override {
-    std::map<std::string, std::string> answers;
     for (const Operation& operation : operations()) answers["/v1" + inUrl(operation.path)] = operation.answer;
     answers["/v1/token"] =
         R"({"accessToken":"A2","tokenType":"bearer","expiresIn":1800,"refreshToken":"R2","status":"device_registered",)"
         R"("scopes":{"list":[{"value":"api:documents:read","authorized":true}]}})";
     answers["/v1/licenses/L7/serverInfo"] =
         R"({"pelmorVersion":"2024.10","supportedApis":[{"apiUrl":")" + server.baseUrl() + R"(/v1"}]})";
-    server.setHandler([answers](const test_support::RecordedRequest& request) {
+    server.setHandler([this](const test_support::RecordedRequest& request) {
       const auto it = answers.find(request.path());
       if (it == answers.end()) return FakeResponse::json(404, R"({"errorMessage":"Not Found"})");
       FakeResponse answer = FakeResponse::json(200, it->second);
@@ -354,6 +358,8 @@ class HttpRoadTest : public EndToEndTest {
     for (const auto& request : server.requests()) paths.push_back(request.path());
     return paths;
   }
+
+  std::map<std::string, std::string> answers;  // bodies of 200 answers by path; 404 otherwise
 };
 
 // All operations at once, as the home page starts them: the company list verifies the client, the first
@@ -416,6 +422,66 @@ TEST_F(HttpRoadTest, OperationsReturnAppModelsAfterOneTokenRefresh) {
     EXPECT_EQ(client()->refreshToken, "R2");
     EXPECT_EQ(client()->apiVersion(), ApiVersion::v1);
     EXPECT_EQ(client()->isServerInfoLoaded, !c.license.empty());
+  }
+}
+
+// Requests stored in the company's queue by an earlier run are sent after a restart although the notifier
+// never reports a change; a start without network sends nothing until the network comes.
+TEST_F(HttpRoadTest, WaitingRequestsOfAnEarlierRunAreSentAfterARestart) {
+  using namespace std::chrono_literals;
+  const std::string patchPath = "/v1" + inUrl("/companies/" + kCompany + "/documents/D1/workOrderForm");
+  const std::string actionPath = "/v1" + inUrl("/companies/" + kCompany + "/documents/D2/handleEmployeeAction");
+  answers[patchPath] = "{}";
+  answers[actionPath] = "{}";
+  const auto queued = [] {
+    SQLite::Statement count(LocalDatabaseHandler::getLocalDatabase(kCompany).database(),
+                            "SELECT COUNT(*) FROM db_waiting_requests");
+    count.executeStep();
+    return count.getColumn(0).getInt64();
+  };
+  const auto replayed = [&] {
+    std::vector<std::string> paths;
+    for (const auto& request : server.requests()) {
+      if (request.path() == patchPath || request.path() == actionPath) paths.push_back(request.path());
+    }
+    return paths;
+  };
+  for (const ConnectivityResult atStart : {ConnectivityResult::unknown, ConnectivityResult::none}) {
+    SCOPED_TRACE(toString(atStart));
+    // The earlier run: two changes wait in the queue file.
+    build();
+    useTemporaryDatabases();
+    const std::string prefix = R"({"company":")" + kCompany + R"(","employee":"","key":")";
+    const std::pair<ApiRequest, std::string> stored[] = {
+        {ApiRequest::patchWorkOrderForm, prefix + R"(D1","workFormModel":{"documentNumber":"D1"}})"},
+        {ApiRequest::handleEmployeeAction, prefix + R"(D2","employeeActionModel":{"action":"finish"}})"},
+    };
+    for (const auto& [api, model] : stored) {
+      SQLite::Statement insert(LocalDatabaseHandler::getLocalDatabase(kCompany).database(),
+                               "INSERT INTO db_waiting_requests (employee, insertion_date_time, api_request, "
+                               "request_model, request_status, request_counter) VALUES ('', 0, ?, ?, ?, 0)");
+      insert.bind(1, apiRequestToStored(api));
+      insert.bind(2, model);
+      insert.bind(3, requestStatusToStored(RequestStatus::waitingForSend));
+      insert.exec();
+    }
+
+    // The restart: the registry finds the company's file.
+    build();
+    useTemporaryDatabases();
+    const auto source = std::make_shared<test_support::FakeConnectivitySource>(atStart);
+    useConnectivitySource(source, 10ms);
+    server.clearRequests();
+    if (atStart == ConnectivityResult::none) {
+      QTest::qWait(200);
+      EXPECT_TRUE(server.requests().empty());
+      EXPECT_EQ(queued(), 2);
+      source->change(ConnectivityResult::wifi);
+    }
+    // The home page reads the company list, which verifies the client.
+    foundation::runSync(operations().front().call(*connection));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queued() == 0; }, kWaitMs));
+    EXPECT_EQ(replayed(), (std::vector<std::string>{patchPath, actionPath}));
   }
 }
 
