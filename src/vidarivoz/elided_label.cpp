@@ -48,7 +48,8 @@ int ElidedLabel::fittingPixelSize(const QFont& font, const QString& text, int wi
   QFont trial = font;
   for (int size = largest; size > smallest; --size) {
     trial.setPixelSize(size);
-    if (QFontMetrics(trial).horizontalAdvance(text) <= width) return size;
+    // The same measure the cut uses: a rounded advance can fit where the exact text does not.
+    if (QFontMetrics(trial).elidedText(text, Qt::ElideRight, width) == text) return size;
   }
   return smallest;
 }

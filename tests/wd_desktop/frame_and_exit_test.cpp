@@ -169,7 +169,7 @@ TEST(WindowButtonColours, GlyphsInTheHeadersTextColourOverThemedHovers) {
   }
 }
 
-TEST(RailColours, DISABLED_TheHoverShowsOnTheRail) {
+TEST(RailColours, TheHoverShowsOnTheRail) {
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
   wd_desktop::MyNavigationRail rail(true);
   rail.resize(wd_desktop::MyNavigationRail::railWidth, 400);
@@ -178,6 +178,10 @@ TEST(RailColours, DISABLED_TheHoverShowsOnTheRail) {
   auto* home = rail.findChild<wd_desktop::MenuIcon*>(QStringLiteral("homeButton"));
   ASSERT_NE(home, nullptr);
   const QPoint besideTheIcon = home->mapTo(&rail, QPoint(9, 22));
+  // The pointer may rest on the icon when the rail shows (offscreen it stands at the origin).
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(home, &leave);
+  ASSERT_FALSE(home->isHovered());
   const QColor resting = rail.grab().toImage().pixelColor(besideTheIcon);
   QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
   QApplication::sendEvent(home, &enter);

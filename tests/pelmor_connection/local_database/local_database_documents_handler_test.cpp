@@ -180,13 +180,14 @@ TEST(LocalDocumentFilters, TermsBindTheirValues) {
 }
 
 // "%", "_" and the escape character in a phrase match only themselves, in every searched column.
-TEST_F(LocalDocuments, DISABLED_APhraseWithLikeWildcardsFindsOnlyRowsHoldingItsText) {
+TEST_F(LocalDocuments, APhraseWithLikeWildcardsFindsOnlyRowsHoldingItsText) {
   SQLite::Database& db = table();
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"D1", "100%"},  {"D2", "1000"}, {"D3", "100 Stueck"}, {"D4", "A_B"},
       {"D5", "AxB"},   {"D6", "a_b"},  {"D7", "C\\D"},      {"D8", "CD"}};
   for (const auto& [number, heading] : rows) {
-    SQLite::Statement insert(db, "INSERT INTO db_documents (document_number, heading) VALUES (?, ?)");
+    SQLite::Statement insert(
+        db, "INSERT INTO db_documents (document_number, document_type, heading) VALUES (?, 'A', ?)");
     insert.bind(1, number);
     insert.bind(2, heading);
     insert.exec();

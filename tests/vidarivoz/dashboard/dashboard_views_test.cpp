@@ -72,7 +72,7 @@ TEST(DashboardCell, ALongTitleEndsWithAnEllipsisInANarrowCard) {
   EXPECT_EQ(titles.front()->displayedText(), QStringLiteral("Zuletzt bearbeitete Adressen"));
 }
 
-TEST(DashboardCell, DISABLED_ALongTitleShrinksToTheBodySizeBeforeItIsCut) {
+TEST(DashboardCell, ALongTitleShrinksToTheBodySizeBeforeItIsCut) {
   DashboardCell cell(QStringLiteral("Zuletzt bearbeitete Adressen"), nullptr, nullptr,
                      [] { return new QWidget(); });
   const auto titles = shown<ElidedLabel>(&cell, "dashboardCellTitle");
