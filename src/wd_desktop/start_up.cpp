@@ -58,7 +58,8 @@ class TerminationSignals {
       char byte = 0;
       while (::read(_sockets[1], &byte, 1) > 0) {
       }
-      QCoreApplication::quit();
+      // Not quit(): that asks every window to close, and the window's close handler asks the user.
+      QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = &TerminationSignals::onSignal;

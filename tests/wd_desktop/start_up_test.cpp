@@ -223,7 +223,7 @@ TEST_F(StartUpTest, TheStoreFileIsReplacedAtMostTwiceBeforeTheLoginPageIsShown) 
 }
 
 // Whichever way the program ends, the state changes still waiting for their write reach the file.
-TEST_F(StartUpTest, DISABLED_EveryWayOutWritesThePendingState) {
+TEST_F(StartUpTest, EveryWayOutWritesThePendingState) {
   struct Case {
     const char* name;
     std::function<void(wd_desktop::StartedApplication&)> end;

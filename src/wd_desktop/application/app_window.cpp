@@ -45,7 +45,13 @@ QCoro::Task<> AppWindow::_askToClose() {
   self->_asking = false;
   if (!answer) co_return;
   self->_closeConfirmed = true;
-  self->close();
+  // Queued: a handler that answers at once is still inside this close event, where close() does nothing.
+  QMetaObject::invokeMethod(
+      self.data(),
+      [self] {
+        if (self) self->close();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace wd_desktop
