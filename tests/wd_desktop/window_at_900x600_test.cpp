@@ -298,7 +298,7 @@ void expectGerman(QWidget* root, const char* where) {
   }
 }
 
-TEST_F(WindowTest, DISABLED_EveryTextTheUserSeesIsGerman) {
+TEST_F(WindowTest, EveryTextTheUserSeesIsGerman) {
   // The contract details fail: the error dialog has no heading of its own.
   environment->host().route(
       "GET", "/v1/system/licenseDetails",
@@ -315,13 +315,16 @@ TEST_F(WindowTest, DISABLED_EveryTextTheUserSeesIsGerman) {
       },
       kWaitMs));
   expectGerman(dialog, "error dialog");
-  EXPECT_EQ(dialog->windowTitle(), window().windowTitle()) << "the caption of a dialog without heading";
+  EXPECT_EQ(dialog->windowTitle(), window().windowTitle())
+      << "the caption of a dialog without heading: " << visibleTexts(dialog).join(QStringLiteral(" | ")).toStdString();
   dialog->findChild<QAbstractButton*>(QStringLiteral("hardMessageOkButton"))->click();
 
   auto* password = static_cast<wd_desktop::PasswordLineEdit*>(
       loginPage()->findChild<QLineEdit*>(QStringLiteral("PasswordInput")));
-  std::unique_ptr<QMenu> contextMenu(password->createPasswordContextMenu());
-  expectGerman(contextMenu.get(), "password context menu");
+  // Owned by the field, which goes with the login page.
+  QMenu* contextMenu = password->createPasswordContextMenu();
+  expectGerman(contextMenu, "password context menu");
+  delete contextMenu;
 
   // The date picker, looked at while it is open.
   QTimer::singleShot(0, [&] {
