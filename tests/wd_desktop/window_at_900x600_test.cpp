@@ -316,7 +316,8 @@ TEST_F(WindowTest, EveryTextTheUserSeesIsGerman) {
       kWaitMs));
   expectGerman(dialog, "error dialog");
   EXPECT_EQ(dialog->windowTitle(), window().windowTitle())
-      << "the caption of a dialog without heading: " << visibleTexts(dialog).join(QStringLiteral(" | ")).toStdString();
+      << "the caption of a dialog without heading: "
+      << visibleTexts(dialog).join(QStringLiteral(" | ")).toStdString();
   dialog->findChild<QAbstractButton*>(QStringLiteral("hardMessageOkButton"))->click();
 
   auto* password = static_cast<wd_desktop::PasswordLineEdit*>(
