@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
 
 #ifndef _WIN32
 #include <csignal>
@@ -30,6 +31,7 @@
 #include "wd_desktop/application/os_key_store.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/translations/translator.h"
+#include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
 #include "wd_desktop/application/exit_dialog.h"
 #include "wd_desktop/logging.h"
