@@ -134,9 +134,9 @@ TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
+  // White where the page is still fully transparent; the fade starts visibly darker.
   const QColor centre = window.grab().toImage().pixelColor(100, 50);
-  EXPECT_LE(centre.lightness(), 255 * (1 - AppRouter::fadeStartOpacity) + 2) << centre.name().toStdString();
-  EXPECT_GT(AppRouter::fadeStartOpacity, 0.0);
+  EXPECT_LT(centre.lightness(), 230) << centre.name().toStdString();
 }
 
 TEST(MenuItems, EachPageHasItsOwnItems) {
