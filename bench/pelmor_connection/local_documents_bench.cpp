@@ -1,6 +1,8 @@
-// The offline document query over 100,000 documents: LocalDatabaseDocumentsHandler::getDocuments against the
-// same SELECT and COUNT run by the sqlite3 command-line shell on the same file (its own ".timer" figures, so
-// the shell's start-up is not counted). Prints the ratio at the end; the goal is at most 2.
+// The offline document query over 1,000, 10,000 and 100,000 documents: LocalDatabaseDocumentsHandler::
+// getDocuments against the same SELECT (same SQL text, same bound values, every column of every row read)
+// and the same COUNT run in this process through SQLite on one connection that stays open, so both sides
+// run over a warm page cache. Prints the ratio for each size at the end (the median of the repetitions
+// when --benchmark_repetitions is given); the goal is at most 2.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +13,10 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <cstdio>
-#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/run_sync.h"
 #include "foundation/service_locator.h"
@@ -25,23 +28,23 @@ namespace {
 
 using namespace pelmor_connection;
 
-constexpr int kDocuments = 100'000;
-const std::string kCompany = "Bench";
+constexpr int kDocumentCounts[] = {1'000, 10'000, 100'000};
 
-std::string gFile;
-double gHandlerSeconds = 0;
-double gShellSeconds = 0;
+std::string companyOf(int documents) { return "Bench" + std::to_string(documents); }
+
+// The database file of each size.
+std::map<int, std::string> gFiles;
 
 std::string numbered(std::string prefix, int value) { return prefix.append(std::to_string(value)); }
 
-void fillDocuments(SQLite::Database& db) {
+void fillDocuments(SQLite::Database& db, int documents) {
   SQLite::Transaction transaction(db);
   SQLite::Statement insert(db,
                            "INSERT INTO db_documents (document_number, date, document_type, address_name, "
                            "post_address, project, status, total_value, currency, regard, heading, keyword, note, "
                            "last_change_date_time, service_employees) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
   static const char* types[] = {"E", "A", "F", "B", "K", "S"};
-  for (int i = 0; i < kDocuments; ++i) {
+  for (int i = 0; i < documents; ++i) {
     insert.bind(1, numbered("D", 1'000'000 + i));
     insert.bind(2, int64_t{1'600'000'000} + i * 60);
     insert.bind(3, types[i % 6]);
@@ -68,81 +71,84 @@ void fillDocuments(SQLite::Database& db) {
   transaction.commit();
 }
 
-// The statements of getDocuments with the bound values written in.
-std::string shellScript() {
-  const DbDocumentsTable table;
-  const auto filter = LocalDatabaseDocumentsHandler::_documentFilter(table);
-  std::string select = LocalDatabaseHandler::selectStatement(
-      table, filter, LocalDatabaseDocumentsHandler::_documentSortingFunctionList({DocumentSort::lastChangeDateTimeDsc}),
-      true);
-  std::string sql;
-  std::size_t parameter = 0;
-  for (const char c : select) {
-    if (c != '?') {
-      sql += c;
-    } else if (parameter < filter.parameters.size()) {
-      sql += "'" + filter.parameters[parameter++] + "'";
-    } else {
-      sql += parameter++ == filter.parameters.size() ? "5" : "0";
-    }
-  }
-  return sql + ";\nSELECT COUNT(*) FROM \"db_documents\";\n";
-}
-
 void BM_GetDocuments(benchmark::State& state) {
+  const int documents = static_cast<int>(state.range(0));
+  const std::string company = companyOf(documents);
   LocalDatabaseDocumentsHandler handler;
   for (auto _ : state) {
-    auto list = foundation::runSync(handler.getDocuments(kCompany, {DocumentSort::lastChangeDateTimeDsc}));
-    if (list.count() != 5 || list.totalCount() != kDocuments) state.SkipWithError("wrong answer");
+    auto list = foundation::runSync(handler.getDocuments(company, {DocumentSort::lastChangeDateTimeDsc}));
+    if (list.count() != 5 || list.totalCount() != documents) state.SkipWithError("wrong answer");
     benchmark::DoNotOptimize(list);
   }
 }
-BENCHMARK(BM_GetDocuments)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Runs the script `repeats` times in one shell and sums the shell's own real times.
-double shellRun(int repeats) {
-  QTemporaryDir dir;
-  const std::string scriptPath = dir.filePath("script.sql").toStdString();
-  {
-    FILE* script = std::fopen(scriptPath.c_str(), "w");
-    std::fputs(".timer on\n", script);
-    const std::string body = shellScript();
-    for (int i = 0; i < repeats; ++i) std::fputs(body.c_str(), script);
-    std::fclose(script);
-  }
-  const std::string command = "sqlite3 '" + gFile + "' < '" + scriptPath + "'";
-  FILE* output = popen(command.c_str(), "r");
-  if (!output) return -1;
-  double total = 0;
-  char line[4096];
-  while (std::fgets(line, sizeof line, output)) {
-    double real = 0;
-    if (std::sscanf(line, "Run Time: real %lf", &real) == 1) total += real;
-  }
-  return pclose(output) == 0 ? total : -1;
-}
-
-void BM_Sqlite3Shell(benchmark::State& state) {
+// The handler's two statements, prepared, bound and stepped as the handler does, on a connection of its own
+// that stays open; every column of every row is read.
+void BM_SqliteInProcess(benchmark::State& state) {
+  const int documents = static_cast<int>(state.range(0));
+  SQLite::Database db(gFiles.at(documents), SQLite::OPEN_READONLY);
+  const DbDocumentsTable table;
+  const SqlTerm filter = LocalDatabaseDocumentsHandler::_documentFilter(table);
+  const std::string select = LocalDatabaseHandler::selectStatement(
+      table, filter, LocalDatabaseDocumentsHandler::_documentSortingFunctionList({DocumentSort::lastChangeDateTimeDsc}),
+      true);
+  const std::string count = "SELECT COUNT(*) FROM \"db_documents\"";
   for (auto _ : state) {
-    const double seconds = shellRun(1);
-    if (seconds < 0) {
-      state.SkipWithError("sqlite3 shell failed");
-      break;
+    SQLite::Statement rows(db, select);
+    filter.bind(rows);
+    const int next = static_cast<int>(filter.parameters.size()) + 1;
+    rows.bind(next, LocalDatabaseHandler::validateLimit());
+    rows.bind(next + 1, 0);
+    int read = 0;
+    std::size_t bytes = 0;
+    while (rows.executeStep()) {
+      for (int column = 0; column < rows.getColumnCount(); ++column) {
+        const SQLite::Column value = rows.getColumn(column);
+        if (!value.isNull()) bytes += value.getString().size();
+      }
+      ++read;
     }
-    state.SetIterationTime(seconds);
+    SQLite::Statement total(db, count);
+    if (read != 5 || !total.executeStep() || total.getColumn(0).getInt64() != documents) {
+      state.SkipWithError("wrong answer");
+    }
+    benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_Sqlite3Shell)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void documentCounts(benchmark::internal::Benchmark* benchmark) {
+  for (const int documents : kDocumentCounts) benchmark->Arg(documents);
+  benchmark->ArgName("documents")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+}
+
+BENCHMARK(BM_GetDocuments)->Apply(documentCounts);
+BENCHMARK(BM_SqliteInProcess)->Apply(documentCounts);
+
+// Keeps the time of each run per benchmark and size: the single run's, or with repetitions the median's
+// (not the mean's, the standard deviation's or the coefficient of variation's).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_name.function_name == "BM_GetDocuments") gHandlerSeconds = run.GetAdjustedRealTime() / 1000;
-      if (run.run_name.function_name == "BM_Sqlite3Shell") gShellSeconds = run.GetAdjustedRealTime() / 1000;
+      if (run.error_occurred) continue;
+      const auto key = std::make_pair(run.run_name.function_name, run.run_name.args);
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") _times[key] = {run.GetAdjustedRealTime(), true};
+      } else if (!_times[key].second) {
+        _times[key] = {run.GetAdjustedRealTime(), false};
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
+
+  double time(const std::string& function, int documents) const {
+    const auto it = _times.find({function, "documents:" + std::to_string(documents)});
+    return it == _times.end() ? 0 : it->second.first;
+  }
+
+ private:
+  // (function, arguments) -> (time, whether it is a median)
+  std::map<std::pair<std::string, std::string>, std::pair<double, bool>> _times;
 };
 
 }  // namespace
@@ -155,15 +161,23 @@ int main(int argc, char** argv) {
   locator.registerSingleton<LocalDatabaseAccessor>(
       std::make_shared<LocalDatabaseAccessor>([path]() -> std::optional<std::string> { return path; }));
   locator.registerSingleton<SorvaneApiClient>(std::make_shared<SorvaneApiClient>(SorvaneApiClientCallbacks{}));
-  fillDocuments(LocalDatabaseHandler::getLocalDatabase(kCompany).database());
-  gFile = dir.filePath(QString::fromStdString("wdApp" + kCompany + ".sqlite")).toStdString();
+  for (const int documents : kDocumentCounts) {
+    const std::string company = companyOf(documents);
+    fillDocuments(LocalDatabaseHandler::getLocalDatabase(company).database(), documents);
+    gFiles[documents] = dir.filePath(QString::fromStdString("wdApp" + company + ".sqlite")).toStdString();
+  }
 
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  if (gHandlerSeconds > 0 && gShellSeconds > 0) {
-    std::cout << "getDocuments / sqlite3 shell: " << gHandlerSeconds / gShellSeconds << " (goal: at most 2)\n";
+  for (const int documents : kDocumentCounts) {
+    const double handler = reporter.time("BM_GetDocuments", documents);
+    const double sqlite = reporter.time("BM_SqliteInProcess", documents);
+    if (handler > 0 && sqlite > 0) {
+      std::printf("%7d documents: getDocuments / in-process SQLite: %.2f (goal: at most 2)\n", documents,
+                  handler / sqlite);
+    }
   }
   locator.reset();
   return 0;

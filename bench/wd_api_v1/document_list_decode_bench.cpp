@@ -1,11 +1,13 @@
-// Decoding and encoding a large document page: the model engine against the bare JSON library.
+// Decoding and encoding document pages of 10, 100, 1,000 and 10,000 documents: the model engine against the
+// bare JSON library.
 //
 // Compare BM_DocumentListDecode (parse + fromJson) with BM_RawParse (parse alone), and BM_DocumentListEncode
-// (toJson + dump) with BM_RawDump (dump alone).
+// (toJson + dump) with BM_RawDump (dump alone); the argument is the number of documents.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int kDocuments = 10'000;
+constexpr int kDocumentCounts[] = {10, 100, 1'000, 10'000};
 
 // GCC 12 warns falsely on a literal plus a temporary string; append instead.
 std::string withNumber(std::string prefix, int value) { return prefix.append(std::to_string(value)); }
@@ -29,13 +31,13 @@ std::string paddedNumber(std::string prefix, int value, int width) {
 }
 
 // One page of documents with every field of every document, address and fitter filled.
-std::string documentListBody() {
+std::string documentListBody(int documentCount) {
   static const char* const kTypes[] = {"incomingInvoice", "outgoingInvoice", "incomingCredit",
                                        "outgoingCredit",  "serviceDocument", "other"};
   static const char* const kStates[] = {"notPrepared", "prepared", "edited", "ready", "rejected", "imported"};
   static const char* const kRealization[] = {"assigned", "read", "finished", "rejected"};
   foundation::Json documents = foundation::Json::array();
-  for (int i = 0; i < kDocuments; ++i) {
+  for (int i = 0; i < documentCount; ++i) {
     const std::string n = paddedNumber("", i, 6);
     const std::string day = paddedNumber("2023-", i % 12 + 1, 2) + paddedNumber("-", i % 28 + 1, 2);
     foundation::Json fitters = foundation::Json::array();
@@ -104,30 +106,37 @@ std::string documentListBody() {
     });
   }
   const foundation::Json page = {
-      {"documents", documents}, {"count", kDocuments}, {"totalCount", kDocuments * 3}};
+      {"documents", documents}, {"count", documentCount}, {"totalCount", documentCount * 3}};
   return page.dump();
 }
 
-const std::string& body() {
-  static const std::string text = documentListBody();
-  return text;
+// The page of state.range(0) documents, made once.
+const std::string& body(const benchmark::State& state) {
+  static std::map<int, std::string> texts;
+  const int documents = static_cast<int>(state.range(0));
+  auto it = texts.find(documents);
+  if (it == texts.end()) it = texts.emplace(documents, documentListBody(documents)).first;
+  return it->second;
 }
 
 void setBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(body().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(body(state).size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
 void BM_RawParse(benchmark::State& state) {
+  const std::string& text = body(state);
   for (auto _ : state) {
-    auto json = nlohmann::ordered_json::parse(body());
+    auto json = nlohmann::ordered_json::parse(text);
     benchmark::DoNotOptimize(json);
   }
   setBytes(state);
 }
 
 void BM_DocumentListDecode(benchmark::State& state) {
+  const std::string& text = body(state);
   for (auto _ : state) {
-    auto model = wd_api_v1::DocumentListModel::fromJson(nlohmann::ordered_json::parse(body()));
+    auto model = wd_api_v1::DocumentListModel::fromJson(nlohmann::ordered_json::parse(text));
     benchmark::DoNotOptimize(model);
   }
   setBytes(state);
@@ -135,15 +144,16 @@ void BM_DocumentListDecode(benchmark::State& state) {
 
 // The same through the type-name switch, as an answer is decoded.
 void BM_DocumentListDeserialize(benchmark::State& state) {
+  const std::string& text = body(state);
   for (auto _ : state) {
-    auto value = wd_api_v1::deserialize(body(), "DocumentListModel");
+    auto value = wd_api_v1::deserialize(text, "DocumentListModel");
     benchmark::DoNotOptimize(value);
   }
   setBytes(state);
 }
 
 void BM_RawDump(benchmark::State& state) {
-  const auto json = nlohmann::ordered_json::parse(body());
+  const auto json = nlohmann::ordered_json::parse(body(state));
   for (auto _ : state) {
     auto text = json.dump();
     benchmark::DoNotOptimize(text);
@@ -152,7 +162,7 @@ void BM_RawDump(benchmark::State& state) {
 }
 
 void BM_DocumentListEncode(benchmark::State& state) {
-  const auto model = wd_api_v1::DocumentListModel::fromJson(nlohmann::ordered_json::parse(body()));
+  const auto model = wd_api_v1::DocumentListModel::fromJson(nlohmann::ordered_json::parse(body(state)));
   for (auto _ : state) {
     auto text = model->toJson().dump();
     benchmark::DoNotOptimize(text);
@@ -160,16 +170,20 @@ void BM_DocumentListEncode(benchmark::State& state) {
   setBytes(state);
 }
 
-BENCHMARK(BM_RawParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DocumentListDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DocumentListDeserialize)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawDump)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DocumentListEncode)->Unit(benchmark::kMillisecond);
+void documentCounts(benchmark::internal::Benchmark* benchmark) {
+  for (const int documents : kDocumentCounts) benchmark->Arg(documents);
+  benchmark->ArgName("documents")->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_RawParse)->Apply(documentCounts);
+BENCHMARK(BM_DocumentListDecode)->Apply(documentCounts);
+BENCHMARK(BM_DocumentListDeserialize)->Apply(documentCounts);
+BENCHMARK(BM_RawDump)->Apply(documentCounts);
+BENCHMARK(BM_DocumentListEncode)->Apply(documentCounts);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("document list body: %zu bytes, %d documents\n", body().size(), kDocuments);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -243,6 +243,21 @@ std::optional<Json> parseRecords(const WipedText& plain) {
 
 }  // namespace
 
+CipherWarmUp::CipherWarmUp()
+    : _thread([] {
+        // One encryption and one decryption of nothing load and set up everything a store needs.
+        try {
+          const StateStoreKey key = StateStoreKey::fromText("00000000000000000000000000000000");
+          (void)decrypt(encrypt(std::string(), key), key);
+        } catch (const std::exception&) {
+          // The store itself reports what fails.
+        }
+      }) {}
+
+CipherWarmUp::~CipherWarmUp() {
+  if (_thread.joinable()) _thread.join();
+}
+
 StateStoreKey StateStoreKey::fromText(std::string_view text) {
   if (text.size() != length || !std::all_of(text.begin(), text.end(), isLetterOrDigit)) {
     throw ArgumentError("the state store key must be 32 letters or digits");

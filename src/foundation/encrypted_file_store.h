@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "foundation/state_store.h"
 
@@ -48,6 +49,20 @@ class StateStoreKey {
  private:
   StateStoreKey() = default;
   std::array<unsigned char, length> _bytes{};
+};
+
+// Sets up the store's cipher and random source on a thread of its own while it lives (joined when it ends),
+// so that the program's start does not wait for the crypto library's set-up; a store read or written meanwhile
+// waits for it inside the library.
+class CipherWarmUp {
+ public:
+  CipherWarmUp();
+  ~CipherWarmUp();
+  CipherWarmUp(const CipherWarmUp&) = delete;
+  CipherWarmUp& operator=(const CipherWarmUp&) = delete;
+
+ private:
+  std::thread _thread;
 };
 
 struct EncryptedFileStoreOptions {

@@ -825,14 +825,31 @@ const std::string& openApiSecurityText() {
   return text;
 }
 
+namespace {
+
+bool& definitionsDecoded() {
+  static bool decoded = false;
+  return decoded;
+}
+
+}  // namespace
+
 const foundation::Json& openApiDefinitionsJson() {
-  static const foundation::Json value = foundation::parseJsonText(openApiDefinitionsText());
+  static const foundation::Json value = [] {
+    definitionsDecoded() = true;
+    return foundation::parseJsonText(openApiDefinitionsText());
+  }();
   return value;
 }
 
 const foundation::Json& openApiSecurityJson() {
-  static const foundation::Json value = foundation::parseJsonText(openApiSecurityText());
+  static const foundation::Json value = [] {
+    definitionsDecoded() = true;
+    return foundation::parseJsonText(openApiSecurityText());
+  }();
   return value;
 }
+
+bool openApiDefinitionsDecoded() { return definitionsDecoded(); }
 
 }  // namespace wd_api_v1

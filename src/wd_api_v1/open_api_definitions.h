@@ -20,6 +20,9 @@ const foundation::Json& openApiDefinitionsJson();
 // The security object: {"oAuth2": {"type", "description", "flows": {"password", "authorizationCode"}}}.
 const foundation::Json& openApiSecurityJson();
 
+// Whether either value has been decoded in this process.
+bool openApiDefinitionsDecoded();
+
 // The texts the two values are decoded from.
 const std::string& openApiDefinitionsText();
 const std::string& openApiSecurityText();

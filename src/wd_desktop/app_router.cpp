@@ -19,11 +19,12 @@ QPointer<AppRouter>& currentRouter() {
 void fadeIn(QWidget* page, std::chrono::milliseconds duration) {
   if (duration.count() <= 0) return;
   auto* effect = new QGraphicsOpacityEffect(page);
-  effect->setOpacity(0.0);
+  // The first frame already shows the page.
+  effect->setOpacity(AppRouter::fadeStartOpacity);
   page->setGraphicsEffect(effect);
   auto* animation = new QPropertyAnimation(effect, "opacity", effect);
   animation->setDuration(static_cast<int>(duration.count()));
-  animation->setStartValue(0.0);
+  animation->setStartValue(AppRouter::fadeStartOpacity);
   animation->setEndValue(1.0);
   // The effect goes when the page is fully shown, so that it does not cost every later paint.
   QObject::connect(animation, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });

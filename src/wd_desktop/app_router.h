@@ -29,6 +29,8 @@ class AppRouter : public QStackedWidget {
   static constexpr const char* loginRouteName = "LoginRoute";
   static constexpr const char* homeRouteName = "HomeRoute";
   static constexpr std::chrono::milliseconds defaultFadeDuration{300};
+  // The opacity a new page starts its fade-in from: its first frame shows it.
+  static constexpr double fadeStartOpacity = 0.4;
 
   // Starts on the login route.
   explicit AppRouter(RoutePages pages, QWidget* parent = nullptr,

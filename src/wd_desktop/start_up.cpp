@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include <QApplication>
@@ -9,7 +10,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QEvent>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
 
 #ifndef _WIN32
 #include <csignal>
@@ -20,12 +24,14 @@
 
 #include "foundation/encrypted_file_store.h"
 #include "foundation/errors.h"
+#include "foundation/first_frame.h"
 #include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "wd_desktop/application/os_key_store.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/translations/translator.h"
+#include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
 #include "wd_desktop/application/exit_dialog.h"
 #include "wd_desktop/logging.h"
@@ -107,6 +113,28 @@ bool canShowMessageBox() {
          platform != QLatin1String("minimal");
 }
 
+// Calls `then` once, from the event loop, after the widget's first paint (the frame is on screen by then).
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget* widget, std::function<void()> then) : QObject(widget), _then(std::move(then)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Queued: the paint and the flush of the window's frame finish first.
+      QTimer::singleShot(0, QCoreApplication::instance(), std::move(_then));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> _then;
+};
+
 // The window is ready once it has its native window; then it gets its size limits and title and is shown.
 void whenWindowReady(AppWindow& window) {
   window.winId();
@@ -166,12 +194,22 @@ StartedApplication startApplication(StartupOptions options) {
   }();
   std::shared_ptr<foundation::EncryptedFileStore> store =
       initHydratedStorage(std::move(options.storageDirectory), key, options.stateWriteDelay);
+  // Platform plugins that the login page does not need load after its first frame.
+  foundation::expectFirstFrame();
   configureDependencies(store, std::move(options.dependencies));
   installHomePagePlugins();
 
   QLocale::setDefault(getLocale());
   auto* app = new MyApp();
   window->setContent(app);
+  if (QWidget* page = app->router()->currentWidget()) {
+    new FirstPaintWatch(page, [then = std::move(options.afterFirstPaint)] {
+      foundation::firstFrameShown();
+      if (then) then();
+    });
+  } else {
+    foundation::firstFrameShown();
+  }
   whenWindowReady(*window);
   return {.window = std::move(window), .app = app, .store = std::move(store)};
 }
@@ -208,12 +246,16 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
   return box;
 }
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, RunOptions runOptions) {
+  // The cipher gets ready beside the window's start.
+  const foundation::CipherWarmUp cipherWarmUp;
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
   int code = 1;
   try {
-    StartedApplication started = startApplication();
+    StartupOptions options;
+    if (runOptions.exitAfterFirstPaint) options.afterFirstPaint = [] { QCoreApplication::exit(0); };
+    StartedApplication started = startApplication(std::move(options));
     code = runEventLoop(started);
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,8 @@ struct StartupOptions {
   // See stateWriteDelay; absent: every state change is written at once.
   std::optional<std::chrono::milliseconds> stateWriteDelay = wd_desktop::stateWriteDelay;
   DependencyOptions dependencies;
+  // Called once, from the event loop, right after the login page's first frame is on screen.
+  std::function<void()> afterFirstPaint;
 };
 
 struct StartedApplication {
@@ -90,8 +93,14 @@ int runEventLoop(const StartedApplication& started);
 // The message box that tells why the start failed (German), before the program exits.
 std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
+struct RunOptions {
+  // End the program (exit code 0) right after the login page's first frame is on screen: for start-up
+  // timing (main reads WD_EXIT_AFTER_FIRST_PAINT).
+  bool exitAfterFirstPaint = false;
+};
+
 // The program: the start-up, then the event loop until the window closes or the watchdog ends it. A failed
 // start is logged and, where a window can be seen, shown in a message box; the exit code is then 1.
-int runApplication(int argc, char** argv);
+int runApplication(int argc, char** argv, RunOptions options = {});
 
 }  // namespace wd_desktop

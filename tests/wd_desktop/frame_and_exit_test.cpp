@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "foundation/run_sync.h"
 #include "support/fake_clock.h"
@@ -111,6 +112,31 @@ std::vector<QString> actionNames(QMenu* menu) {
   std::vector<QString> names;
   for (QAction* action : menu->actions()) names.push_back(action->isSeparator() ? QStringLiteral("-") : action->objectName());
   return names;
+}
+
+// A new page fades in from a visible opacity: the first frame with the page already shows it, not only the
+// window's background (the fade lasts an hour here, so every frame the test sees is such a first frame).
+TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
+  const auto filled = [](QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    return widget;
+  };
+  QWidget window;
+  filled(&window, Qt::white);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto blackPage = [&] { return filled(new QWidget(), Qt::black); };
+  layout->addWidget(new AppRouter({.loginPage = blackPage, .homePage = blackPage}, &window, std::chrono::hours(1)));
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  // White where the page is still fully transparent; the fade starts visibly darker.
+  const QColor centre = window.grab().toImage().pixelColor(100, 50);
+  EXPECT_LT(centre.lightness(), 230) << centre.name().toStdString();
 }
 
 TEST(MenuItems, EachPageHasItsOwnItems) {

@@ -25,6 +25,7 @@
 #endif
 
 #include "foundation/encrypted_file_store.h"
+#include "foundation/first_frame.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "support/demo_environment.h"
@@ -220,6 +221,41 @@ TEST_F(StartUpTest, TheStoreFileIsReplacedAtMostTwiceBeforeTheLoginPageIsShown) 
     records += held ? 1 : 0;
   }
   EXPECT_GE(records, 2) << "LogInBloc and SettingsBloc write theirs when they are built";
+}
+
+// The hook of the first frame (WD_EXIT_AFTER_FIRST_PAINT ends the program there) runs once, after the login
+// page has painted, and deferred start-up work runs by then.
+TEST_F(StartUpTest, AfterTheLoginPagesFirstPaintTheHookRunsOnce) {
+  int paints = 0;
+  int hookCalls = 0;
+  int paintsAtHook = -1;
+  bool deferredRan = false;
+  started = wd_desktop::startApplication({.storageDirectory = storageDirectory(),
+                                          .keyStore = std::nullopt,
+                                          .dependencies = dependencyOptions(),
+                                          .afterFirstPaint = [&] {
+                                            ++hookCalls;
+                                            paintsAtHook = paints;
+                                          }});
+  foundation::deferUntilFirstFrame([&] { deferredRan = true; });
+  auto* page = started.app->router()->findChild<wd_desktop::LoginPage*>();
+  ASSERT_NE(page, nullptr);
+  struct PaintCount : QObject {
+    int* count = nullptr;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++*count;
+      return false;
+    }
+  } watch;
+  watch.count = &paints;
+  page->installEventFilter(&watch);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hookCalls > 0; }, kWaitMs));
+  EXPECT_GE(paintsAtHook, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return deferredRan; }, kWaitMs));
+  page->update();
+  QTest::qWait(50);
+  page->removeEventFilter(&watch);
+  EXPECT_EQ(hookCalls, 1);
 }
 
 // Whichever way the program ends, the state changes still waiting for their write reach the file.

@@ -4,15 +4,23 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 
+#include "foundation/first_frame.h"
 #include "pelmor_connection/logging.h"
 
 namespace pelmor_connection {
 
 namespace {
 
+bool& requested() {
+  static bool asked = false;
+  return asked;
+}
+
 QNetworkInformation* networkInformation() {
   static const bool loaded = [] {
+    requested() = true;
     const bool ok = QNetworkInformation::loadDefaultBackend();
     if (!ok) qCInfo(lcPelmorConnection) << "no network information backend; connectivity is unknown";
     return ok;
@@ -22,9 +30,13 @@ QNetworkInformation* networkInformation() {
 
 }  // namespace
 
-QtConnectivitySource::QtConnectivitySource() { networkInformation(); }
+bool QtConnectivitySource::backendRequested() { return requested(); }
 
-QCoro::Task<ConnectivityResult> QtConnectivitySource::checkConnectivity() { co_return current(); }
+QCoro::Task<ConnectivityResult> QtConnectivitySource::checkConnectivity() {
+  // The first check waits for the window's first frame rather than delay it.
+  if (!backendRequested()) co_await foundation::afterFirstFrame();
+  co_return current();
+}
 
 ConnectivityResult QtConnectivitySource::current() const {
   const QNetworkInformation* information = networkInformation();
@@ -33,19 +45,28 @@ ConnectivityResult QtConnectivitySource::current() const {
 }
 
 foundation::Subscription QtConnectivitySource::onConnectivityChanged(Listener listener) {
-  QNetworkInformation* information = networkInformation();
-  if (information == nullptr) return {};
   // The connections end with their context object, and that ends with the subscription.
   auto context = std::make_shared<QObject>();
-  const auto notify = [listener = std::move(listener), information] {
-    try {
-      listener(resultFrom(information->reachability(), information->transportMedium()));
-    } catch (const std::exception& error) {
-      qCWarning(lcPelmorConnection) << "connectivity listener failed:" << error.what();
-    }
+  const QPointer<QObject> guard(context.get());
+  auto listen = [guard, listener = std::move(listener)] {
+    QNetworkInformation* information = networkInformation();
+    if (!guard || information == nullptr) return;
+    const auto notify = [listener, information] {
+      try {
+        listener(resultFrom(information->reachability(), information->transportMedium()));
+      } catch (const std::exception& error) {
+        qCWarning(lcPelmorConnection) << "connectivity listener failed:" << error.what();
+      }
+    };
+    QObject::connect(information, &QNetworkInformation::reachabilityChanged, guard.data(), notify);
+    QObject::connect(information, &QNetworkInformation::transportMediumChanged, guard.data(), notify);
   };
-  QObject::connect(information, &QNetworkInformation::reachabilityChanged, context.get(), notify);
-  QObject::connect(information, &QNetworkInformation::transportMediumChanged, context.get(), notify);
+  if (backendRequested()) {
+    listen();
+  } else {
+    // Without a backend there is nothing to hear yet; it loads once the window shows its first frame.
+    foundation::deferUntilFirstFrame(std::move(listen));
+  }
   return foundation::Subscription([context]() mutable { context.reset(); });
 }
 

@@ -20,7 +20,7 @@ namespace pelmor_connection {
 
 namespace {
 
-// The accessors of resources the app does not query yet: built (with their rights readers) and dropped.
+// The accessors of resources the app does not query yet: built and dropped.
 template <class... Accessors>
 bool buildAndDrop() {
   ((void)Accessors{}, ...);
@@ -43,10 +43,8 @@ PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVers
           (buildAndDrop<ServicedObjectsDataAccessor, AttachmentsDataAccessor, PrintoutsDataAccessor>(),
            GlobalSettingsDataAccessor())),
       settings(),
-      system(),
-      scopeNamesV0((buildAndDrop<PublicInformationDataAccessor>(),
-                    RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v0))),
-      scopeNamesV1(RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v1)) {
+      system() {
+  buildAndDrop<PublicInformationDataAccessor>();
   auto& locator = foundation::ServiceLocator::instance();
 
   SorvaneApiClientCallbacks callbacks;
@@ -71,9 +69,31 @@ PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVers
   locator.registerSingleton<LocalDatabaseAccessor>(std::make_shared<LocalDatabaseAccessor>());
 }
 
+const PelmorConnection::ScopeNames& PelmorConnection::_scopeNames() const {
+  // The definitions are the same for every facade of the process: read and checked once.
+  static const ScopeNames names = [] {
+    // In the order the accessors are built.
+    CompaniesDataAccessor::checkRights();
+    EmployeesDataAccessor::checkRights();
+    AddressesDataAccessor::checkRights();
+    ItemsDataAccessor::checkRights();
+    DocumentsDataAccessor::checkRights();
+    ProjectsDataAccessor::checkRights();
+    ServicedObjectsDataAccessor::checkRights();
+    AttachmentsDataAccessor::checkRights();
+    return ScopeNames{RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v0),
+                      RightsReaderBase::getScopesNamesFromOpenApi(ApiVersion::v1)};
+  }();
+  return names;
+}
+
+const std::map<Right, std::string>& PelmorConnection::scopeNamesV0() const { return _scopeNames().v0; }
+
+const std::map<Right, std::string>& PelmorConnection::scopeNamesV1() const { return _scopeNames().v1; }
+
 std::optional<std::string> PelmorConnection::getScopeName(Right right) const {
   const auto version = foundation::ServiceLocator::instance().get<SorvaneApiClient>()->apiVersion();
-  const auto& map = version == ApiVersion::v0 ? scopeNamesV0 : scopeNamesV1;
+  const auto& map = version == ApiVersion::v0 ? scopeNamesV0() : scopeNamesV1();
   auto it = map.find(right);
   if (it == map.end()) return std::nullopt;
   return it->second;

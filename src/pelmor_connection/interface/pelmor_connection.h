@@ -2,7 +2,8 @@
 // The one object through which the app reaches the host suite's data: one accessor per resource, and the
 // scope name that stands for each right in the API version in use. Its constructor registers the
 // connection-wide singletons (SorvaneApiClient, ConnectivityService, LocalDatabaseAccessor) in the service
-// locator; the caller registers the facade itself afterwards.
+// locator; the caller registers the facade itself afterwards. The embedded API definitions are read when a
+// scope name is first asked for, not while the program starts.
 
 #include <functional>
 #include <map>
@@ -27,7 +28,6 @@ namespace pelmor_connection {
 class PelmorConnection {
  public:
   // onPelmorVersion gets the host suite's product version; getLicense gives the customer's licence number.
-  // Fails when the API definitions do not fit the rights or the field enumerations.
   PelmorConnection(std::function<void(std::string)> onPelmorVersion, std::function<std::string()> getLicense);
   PelmorConnection(const PelmorConnection&) = delete;
   PelmorConnection& operator=(const PelmorConnection&) = delete;
@@ -44,12 +44,22 @@ class PelmorConnection {
   const SettingsDataAccessor settings;
   const SystemDataAccessor system;
 
-  const std::map<Right, std::string> scopeNamesV0;
-  const std::map<Right, std::string> scopeNamesV1;
+  // Right -> scope name of each version, built from the embedded definitions on the first call of any of the
+  // three (then kept). The first call also checks that the definitions fit the field enumerations of every
+  // accessor; it fails (RightsDefinitionError) when they do not.
+  const std::map<Right, std::string>& scopeNamesV0() const;
+  const std::map<Right, std::string>& scopeNamesV1() const;
 
   // The scope name of the right in the API version of the registered client at this moment; nothing when
   // that version has no scope for it (callers then have no scope to check).
   std::optional<std::string> getScopeName(Right right) const;
+
+ private:
+  struct ScopeNames {
+    std::map<Right, std::string> v0;
+    std::map<Right, std::string> v1;
+  };
+  const ScopeNames& _scopeNames() const;
 };
 
 }  // namespace pelmor_connection

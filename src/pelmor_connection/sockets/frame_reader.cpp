@@ -43,4 +43,26 @@ FrameReadResult readFrames(std::string_view buffer) {
   return result;
 }
 
+FrameAssembler::Frames FrameAssembler::push(std::string_view bytes) {
+  Frames out;
+  if (_leftover.empty() && _leftoverFrameSize == 0) {
+    // Nothing held: read the block in place and keep only its incomplete tail.
+    FrameReadResult result = readFrames(bytes);
+    _leftover = std::move(result.rest);
+    _leftoverFrameSize = result.restFrameSize;
+    return {std::move(result.frames), std::move(result.fault)};
+  }
+  _leftover.append(bytes);
+  if (_leftover.size() < _leftoverFrameSize) return out;
+  FrameReadResult result = readFrames(_leftover);
+  _leftover = std::move(result.rest);
+  _leftoverFrameSize = result.restFrameSize;
+  return {std::move(result.frames), std::move(result.fault)};
+}
+
+void FrameAssembler::clear() {
+  _leftover.clear();
+  _leftoverFrameSize = 0;
+}
+
 }  // namespace pelmor_connection

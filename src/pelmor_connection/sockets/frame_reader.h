@@ -39,4 +39,23 @@ struct FrameReadResult {
 // Never throws: a fault in the stream ends the read after the frames before it.
 FrameReadResult readFrames(std::string_view buffer);
 
+// Gathers the bytes of one stream, as they arrive in blocks, into frames.
+class FrameAssembler {
+ public:
+  struct Frames {
+    std::vector<IncommingData> frames;  // the frames completed by the bytes, in stream order
+    std::optional<std::string> fault;   // as in FrameReadResult; the held bytes are dropped
+  };
+
+  // Adds the bytes; a large frame is read only once all its bytes are there.
+  Frames push(std::string_view bytes);
+  // The bytes of an incoming frame that is not complete yet.
+  std::size_t partialBytes() const { return _leftover.size(); }
+  void clear();
+
+ private:
+  std::string _leftover;
+  std::size_t _leftoverFrameSize = 0;  // bytes the incomplete frame needs, when known
+};
+
 }  // namespace pelmor_connection

@@ -210,13 +210,13 @@ QCoro::Task<> SocketConnection::_watchForStall(QPointer<SocketConnection> self) 
   self->_watchingForStall = true;
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
   const int64_t limitMicros = std::chrono::microseconds(self->_settings.stalledFrameTimeout).count();
-  while (self->_socket != nullptr && !self->_leftoverBytes.empty()) {
+  while (self->_socket != nullptr && self->_frames.partialBytes() > 0) {
     // Bytes that came meanwhile move the end of the wait.
     const int64_t waitMicros = self->_lastBytesMicros + limitMicros - clock->now().microsecondsSinceEpoch();
     if (waitMicros <= 0) {
       self->_watchingForStall = false;
       self->_onConnectionEnded(self->_socket, QStringLiteral("an incoming frame stalled after %1 of its bytes")
-                                                  .arg(self->_leftoverBytes.size()));
+                                                  .arg(self->_frames.partialBytes()));
       co_return;
     }
     co_await clock->delay(std::chrono::milliseconds((waitMicros + 999) / 1000));
@@ -299,8 +299,7 @@ void SocketConnection::_closeCurrentSocket() {
   QTcpSocket* socket = std::exchange(_current, nullptr);
   _socket = nullptr;
   // A partial frame of an ended stream must not prefix the next one.
-  _leftoverBytes.clear();
-  _leftoverFrameSize = 0;
+  _frames.clear();
   if (socket == nullptr) return;
   socket->disconnect(this);
   socket->abort();
@@ -308,17 +307,11 @@ void SocketConnection::_closeCurrentSocket() {
 }
 
 void SocketConnection::_onSocketData(std::string_view bytes) {
-  _leftoverBytes.append(bytes);
   _lastBytesMicros = _clock->now().microsecondsSinceEpoch();
-  // A large frame arrives in many blocks; read again once it can be whole.
-  if (_leftoverBytes.size() >= _leftoverFrameSize) {
-    FrameReadResult result = readFrames(_leftoverBytes);
-    _leftoverBytes = std::move(result.rest);
-    _leftoverFrameSize = result.restFrameSize;
-    for (IncommingData& frame : result.frames) _onFrame(std::move(frame));
-    if (result.fault) throw FrameProtocolError(*result.fault);
-  }
-  if (!_leftoverBytes.empty() && !_watchingForStall) _watchForStall(this);
+  FrameAssembler::Frames read = _frames.push(bytes);
+  for (IncommingData& frame : read.frames) _onFrame(std::move(frame));
+  if (read.fault) throw FrameProtocolError(*read.fault);
+  if (_frames.partialBytes() > 0 && !_watchingForStall) _watchForStall(this);
 }
 
 void SocketConnection::_onFrame(IncommingData frame) {
@@ -327,24 +320,12 @@ void SocketConnection::_onFrame(IncommingData frame) {
     case FrameType::jsonData: {
       // Data for a request that no longer waits has no use; a second answer message is ignored.
       if (!_pendingRequests.contains(id) || _jsonAnswers.contains(id)) return;
-      foundation::Json message;
-      try {
-        message = foundation::parseJsonText(frame.data);
-      } catch (const foundation::FormatException&) {
-      }
-      if (!message.is_object()) {
+      std::optional<AnswerMessage> answer = decodeAnswerMessage(frame.data);
+      if (!answer) {
         qCWarning(lcPelmorConnection) << "host socket: an answer message is no JSON object; ignored";
         return;
       }
-      JsonAnswer answer;
-      if (const auto it = message.find("response"); it != message.end() && it->is_string()) {
-        answer.response = it->get<std::string>();
-      }
-      if (const auto it = message.find("statusCode"); it != message.end()) {
-        const auto status = foundation::jsonInteger(*it);
-        if (status && *status >= 0 && *status <= 999) answer.statusCode = static_cast<int>(*status);
-      }
-      _jsonAnswers.emplace(id, std::move(answer));
+      _jsonAnswers.emplace(id, std::move(*answer));
       return;
     }
     case FrameType::fileData:

@@ -21,6 +21,8 @@
 #include "foundation/http_response.h"
 #include "foundation/json_value.h"
 #include "pelmor_connection/api_client/i_query_param.h"
+#include "pelmor_connection/sockets/answer_message.h"
+#include "pelmor_connection/sockets/frame_reader.h"
 #include "pelmor_connection/sockets/ini_file.h"
 #include "pelmor_connection/sockets/models/connection_data.h"
 #include "pelmor_connection/sockets/models/data_frame.h"
@@ -95,7 +97,7 @@ class SocketConnection : public QObject {
 
   bool isConnected() const { return _socket != nullptr; }
   // The bytes of an incoming frame that is not complete yet.
-  std::size_t partialFrameBytes() const { return _leftoverBytes.size(); }
+  std::size_t partialFrameBytes() const { return _frames.partialBytes(); }
   // Where the connection goes: read from "Halvorn.ini" on the desktop, or given to connect.
   const std::optional<ConnectionData>& connectionData() const { return _connectionData; }
 
@@ -145,14 +147,9 @@ class SocketConnection : public QObject {
 
   PendingAnswers _pendingRequests;
   std::unordered_map<MyUuid, std::vector<std::string>, MyUuidHash> _fileChunks;
-  // The parts of the first answer message per request that the answer is made of.
-  struct JsonAnswer {
-    std::optional<std::string> response;
-    std::optional<int> statusCode;
-  };
-  std::unordered_map<MyUuid, JsonAnswer, MyUuidHash> _jsonAnswers;
-  std::string _leftoverBytes;
-  std::size_t _leftoverFrameSize = 0;  // bytes the incomplete frame needs, when known
+  // The first answer message per request.
+  std::unordered_map<MyUuid, AnswerMessage, MyUuidHash> _jsonAnswers;
+  FrameAssembler _frames;
   int64_t _lastBytesMicros = 0;        // when bytes last arrived (clock time)
   bool _watchingForStall = false;
 };

@@ -6,12 +6,15 @@
 
 #include <QCoreApplication>
 #include <QNetworkInformation>
+#include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 #include <stdexcept>
 
+#include "foundation/first_frame.h"
 #include "foundation/run_sync.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
@@ -244,6 +247,33 @@ TEST(QtConnectivitySource, MapsTheNetworkInformation) {
   if (QNetworkInformation::instance() == nullptr) {
     EXPECT_EQ(result, Result::unknown);
   }
+}
+
+QCoro::Task<> checkInto(QtConnectivitySource& source, std::optional<Result>& result) {
+  result = co_await source.checkConnectivity();
+}
+
+// While the window's first frame is awaited, Qt's network information (plugins and the libraries they load)
+// stays unloaded: a listener and the first check wait for the frame. Run in a process of its own, in which
+// nothing has loaded it yet.
+TEST(QtConnectivitySource, TheBackendLoadsOnlyAfterTheFirstFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int code = 0;
+        foundation::expectFirstFrame(1h);
+        QtConnectivitySource source;
+        const foundation::Subscription subscription = source.onConnectivityChanged([](Result) {});
+        std::optional<Result> checked;
+        auto check = checkInto(source, checked);
+        QTest::qWait(30);
+        if (QtConnectivitySource::backendRequested() || checked) code |= 1;
+        foundation::firstFrameShown();
+        if (!QTest::qWaitFor([&] { return checked.has_value(); }, 5000)) code |= 2;
+        if (!QtConnectivitySource::backendRequested()) code |= 4;
+        std::_Exit(code);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@
 #include "support/signed_in_client.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
+#include "wd_api_v0/open_api_definitions.h"
+#include "wd_api_v1/open_api_definitions.h"
 
 namespace pelmor_connection {
 namespace {
@@ -83,6 +86,21 @@ class PelmorConnectionTest : public ::testing::Test {
   std::unique_ptr<PelmorConnection> connection;
 };
 
+// Building the facade reads none of the embedded API definitions; the first scope name reads them. Run in a
+// process of its own, in which no other test has read them.
+TEST_F(PelmorConnectionTest, DefinitionsAreDecodedOnlyWhenAScopeNameIsFirstAskedFor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int code = 0;
+        if (wd_api_v0::openApiDefinitionsDecoded() || wd_api_v1::openApiDefinitionsDecoded()) code |= 1;
+        if (!connection->getScopeName(Right::documentRead)) code |= 2;
+        if (!wd_api_v0::openApiDefinitionsDecoded() || !wd_api_v1::openApiDefinitionsDecoded()) code |= 4;
+        std::_Exit(code);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(PelmorConnectionTest, ConstructorRegistersTheSingletons) {
   auto& locator = foundation::ServiceLocator::instance();
   ASSERT_TRUE(locator.isRegistered<SorvaneApiClient>());
@@ -90,8 +108,8 @@ TEST_F(PelmorConnectionTest, ConstructorRegistersTheSingletons) {
   EXPECT_TRUE(locator.isRegistered<LocalDatabaseAccessor>());
   // Under the test runner the connectivity service is the mocked one.
   EXPECT_NE(dynamic_cast<MockedConnectivityService*>(locator.get<ConnectivityService>().get()), nullptr);
-  EXPECT_EQ(connection->scopeNamesV0.size(), 21u);
-  EXPECT_EQ(connection->scopeNamesV1.size(), 23u);
+  EXPECT_EQ(connection->scopeNamesV0().size(), 21u);
+  EXPECT_EQ(connection->scopeNamesV1().size(), 23u);
 
   // The client's hooks are the facade's; the user is empty and the other hooks are set.
   const auto api = client();

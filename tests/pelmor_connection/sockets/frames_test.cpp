@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pelmor_connection/sockets/answer_message.h"
 #include "pelmor_connection/sockets/frame_reader.h"
 #include "pelmor_connection/sockets/models/data_frame.h"
 
@@ -151,6 +156,80 @@ TEST(FrameReaderTest, FramesBeforeAFaultAreKept) {
     EXPECT_TRUE(result.rest.empty());
   }
   EXPECT_FALSE(readFrames(answer).fault.has_value());
+}
+
+// The same frames whatever blocks the stream arrives in; a fault drops what is held.
+TEST(FrameAssemblerTest, BlocksOfAnySizeGiveTheSameFrames) {
+  const std::string stream = frameBytes(FrameType::jsonData, 5, R"({"response":"ok","statusCode":200})") +
+                             frameBytes(FrameType::fileData, 5, std::string(300, 'f')) +
+                             frameBytes(FrameType::endTransmission, 5, "");
+  for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{21}, std::size_t{64}, stream.size()}) {
+    SCOPED_TRACE(block);
+    FrameAssembler assembler;
+    std::vector<IncommingData> frames;
+    for (std::size_t at = 0; at < stream.size(); at += block) {
+      FrameAssembler::Frames read = assembler.push(std::string_view(stream).substr(at, block));
+      EXPECT_FALSE(read.fault.has_value());
+      for (auto& frame : read.frames) frames.push_back(std::move(frame));
+      EXPECT_EQ(assembler.partialBytes() == 0, at + block >= stream.size() || at + block == 55 || at + block == 376);
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].data, R"({"response":"ok","statusCode":200})");
+    EXPECT_EQ(frames[1].data, std::string(300, 'f'));
+    EXPECT_EQ(frames[2].frameType, FrameType::endTransmission);
+  }
+
+  FrameAssembler assembler;
+  EXPECT_TRUE(assembler.push(stream.substr(0, 30)).frames.empty());
+  const FrameAssembler::Frames broken = assembler.push(stream.substr(30, 25) + "\x09");
+  EXPECT_EQ(broken.frames.size(), 1u);
+  EXPECT_TRUE(broken.fault.has_value());
+  EXPECT_EQ(assembler.partialBytes(), 0u);
+}
+
+// The answer message as a parsed object reads it: the last value of a key counts, nested keys of the same
+// name and values of another kind do not.
+TEST(AnswerMessageTest, ResponseTextAndStatusCode) {
+  struct Case {
+    std::string payload;
+    std::optional<std::string> response;
+    std::optional<int> statusCode;
+  };
+  const std::vector<Case> cases = {
+      {R"({"response":"{\"a\":[1,2]}","statusCode":200})", R"({"a":[1,2]})", 200},
+      {R"({"statusCode":404,"extra":{"response":"inner","statusCode":1},"response":"x"})", "x", 404},
+      {R"({"response":"Gr\u00fc\u00dfe \ud83d\ude00","statusCode":0})", "Grüße 😀", 0},
+      {R"({"response":"first","response":"last","statusCode":201,"statusCode":202})", "last", 202},
+      {R"({"response":"text","response":{"nested":"object"}})", std::nullopt, std::nullopt},
+      {R"({"response":5,"statusCode":"200"})", std::nullopt, std::nullopt},
+      {R"({"response":null,"statusCode":200.0})", std::nullopt, std::nullopt},
+      {R"({"response":["a"],"statusCode":1000})", std::nullopt, std::nullopt},
+      {R"({"statusCode":-1})", std::nullopt, std::nullopt},
+      {R"({"statusCode":9223372036854775808})", std::nullopt, std::nullopt},
+      {R"({"statusCode":999,"response":""})", "", 999},
+      {"{}", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payload);
+    const std::optional<AnswerMessage> message = decodeAnswerMessage(c.payload);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->response, c.response);
+    EXPECT_EQ(message->statusCode, c.statusCode);
+  }
+}
+
+TEST(AnswerMessageTest, AnythingButAJsonObjectIsNoMessage) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  const std::string deepInside = R"({"response":"x","a":)" + std::string(256, '[') + std::string(256, ']') + "}";
+  const std::string limitInside = R"({"response":"x","a":)" + std::string(255, '[') + std::string(255, ']') + "}";
+  for (const std::string& payload :
+       {std::string(), std::string("[]"), std::string(R"("response")"), std::string("200"), std::string("null"),
+        std::string(R"({"response":"x")"), std::string(R"({"response":"x"} trailing)"),
+        std::string("{\"response\":\"\xff\"}"), std::string(R"({"response":"x","n":1e999})"), deep, deepInside}) {
+    SCOPED_TRACE(payload.substr(0, 40));
+    EXPECT_FALSE(decodeAnswerMessage(payload).has_value());
+  }
+  EXPECT_EQ(decodeAnswerMessage(limitInside)->response, "x") << "nesting up to the limit is read";
 }
 
 TEST(MyUuidTest, EqualityHashAndRandomVersion4) {

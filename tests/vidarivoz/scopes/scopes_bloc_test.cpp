@@ -46,8 +46,8 @@ class ScopesBlocTest : public ::testing::Test {
     pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
   }
 
-  std::string v1Name(Right right) const { return connection->scopeNamesV1.at(right); }
-  std::string v0Name(Right right) const { return connection->scopeNamesV0.at(right); }
+  std::string v1Name(Right right) const { return connection->scopeNamesV1().at(right); }
+  std::string v0Name(Right right) const { return connection->scopeNamesV0().at(right); }
 
   static Json scope(const std::string& value, bool authorized) {
     return Json{{"value", value}, {"authorized", authorized}};
@@ -117,8 +117,8 @@ TEST_F(ScopesBlocTest, ARightWithoutScopeNameInTheVersionInUseIsGranted) {
   client->setApiVersion(ApiVersion::v0);
   ASSERT_FALSE(connection->getScopeName(Right::communicationSystem));
   Json everythingDenied = Json::array();
-  for (const auto& [right, name] : connection->scopeNamesV1) everythingDenied.push_back(scope(name, false));
-  for (const auto& [right, name] : connection->scopeNamesV0) everythingDenied.push_back(scope(name, false));
+  for (const auto& [right, name] : connection->scopeNamesV1()) everythingDenied.push_back(scope(name, false));
+  for (const auto& [right, name] : connection->scopeNamesV0()) everythingDenied.push_back(scope(name, false));
   const auto bloc = make(Json{{"L1U7", everythingDenied}});
   EXPECT_TRUE(bloc->checkScope(Right::communicationSystem));
   EXPECT_TRUE(bloc->checkScope(Right::loggedTimeTrackingRead));

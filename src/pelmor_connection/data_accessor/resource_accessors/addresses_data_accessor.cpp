@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-AddressesDataAccessor::AddressesDataAccessor() {
+void AddressesDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<AddressField> rightsReader(AddressFieldConverter::getFieldV0,
                                                                  AddressFieldConverter::getFieldV1);
 }

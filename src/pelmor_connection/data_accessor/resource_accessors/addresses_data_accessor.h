@@ -16,7 +16,7 @@ class AddressesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, A
  public:
   // Builds the rights reader of AddressField (and drops it): fails when the definitions do not fit the
   // fields.
-  AddressesDataAccessor();
+  static void checkRights();
   QCoro::Task<AddressCountedListModel> getAddresses(std::string company,
                                                     std::vector<AddressSort> sort) const {
     return apiHandler.getAddresses(std::move(company), std::move(sort));

@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-AttachmentsDataAccessor::AttachmentsDataAccessor() {
+void AttachmentsDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<AttachmentField> rightsReader(AttachmentFieldConverter::getFieldV0,
                                                                     AttachmentFieldConverter::getFieldV1);
 }

@@ -11,7 +11,7 @@ class AttachmentsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler,
  public:
   // Builds the rights reader of AttachmentField (and drops it): fails when the definitions do not fit the
   // fields.
-  AttachmentsDataAccessor();
+  static void checkRights();
 };
 
 }  // namespace pelmor_connection

@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-CompaniesDataAccessor::CompaniesDataAccessor() {
+void CompaniesDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<CompanyField> rightsReader(CompanyFieldConverter::getFieldV0,
                                                                  CompanyFieldConverter::getFieldV1);
 }

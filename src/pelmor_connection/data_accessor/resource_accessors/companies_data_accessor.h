@@ -16,7 +16,7 @@ class CompaniesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, A
  public:
   // Builds the rights reader of CompanyField (and drops it): fails when the definitions do not fit the
   // fields.
-  CompaniesDataAccessor();
+  static void checkRights();
   QCoro::Task<CompanyCountedListModel> getCompanies(std::vector<CompanyField> fields) const {
     return apiHandler.getCompanies(std::move(fields));
   }

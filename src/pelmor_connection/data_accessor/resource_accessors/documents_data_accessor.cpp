@@ -8,7 +8,7 @@
 
 namespace pelmor_connection {
 
-DocumentsDataAccessor::DocumentsDataAccessor() {
+void DocumentsDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<DocumentField> rightsReader(DocumentFieldConverter::getFieldV0,
                                                                   DocumentFieldConverter::getFieldV1);
 }

@@ -15,7 +15,7 @@ class DocumentsDataAccessor : public DataAccessor<LocalDatabaseDocumentsHandler,
  public:
   // Builds the rights reader of DocumentField (and drops it): fails when the definitions do not fit the
   // fields.
-  DocumentsDataAccessor();
+  static void checkRights();
   // From the company's local database when the device is off the desktop and the registered (real)
   // connectivity service last reported "none"; otherwise from the server.
   QCoro::Task<DocumentCountedListModel> getDocuments(std::string company,

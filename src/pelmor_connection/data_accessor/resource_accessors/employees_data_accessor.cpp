@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-EmployeesDataAccessor::EmployeesDataAccessor() {
+void EmployeesDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<EmployeeField> rightsReader(EmployeeFieldConverter::getFieldV0,
                                                                   EmployeeFieldConverter::getFieldV1);
 }

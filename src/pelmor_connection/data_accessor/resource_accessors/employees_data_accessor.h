@@ -16,7 +16,7 @@ class EmployeesDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, A
  public:
   // Builds the rights reader of EmployeeField (and drops it): fails when the definitions do not fit the
   // fields.
-  EmployeesDataAccessor();
+  static void checkRights();
   QCoro::Task<EmployeeCountedListModel> getEmployees() const { return apiHandler.getEmployees(); }
   QCoro::Task<EmployeeModel> getEmployee(std::string key, std::vector<EmployeeField> fields) const {
     return apiHandler.getEmployee(std::move(key), std::move(fields));

@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-ItemsDataAccessor::ItemsDataAccessor() {
+void ItemsDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<ItemField> rightsReader(ItemFieldConverter::getFieldV0,
                                                               ItemFieldConverter::getFieldV1);
 }

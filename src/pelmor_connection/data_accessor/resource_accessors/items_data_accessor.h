@@ -10,7 +10,7 @@ namespace pelmor_connection {
 class ItemsDataAccessor : public DataAccessor<LocalDatabaseItemsHandler, ApiItemsHandler> {
  public:
   // Builds the rights reader of ItemField (and drops it): fails when the definitions do not fit the fields.
-  ItemsDataAccessor();
+  static void checkRights();
 };
 
 }  // namespace pelmor_connection

@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-ProjectsDataAccessor::ProjectsDataAccessor() {
+void ProjectsDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<ProjectField> rightsReader(ProjectFieldConverter::getFieldV0,
                                                                  ProjectFieldConverter::getFieldV1);
 }

@@ -16,7 +16,7 @@ class ProjectsDataAccessor : public DataAccessor<LocalDatabaseNotUsedHandler, Ap
  public:
   // Builds the rights reader of ProjectField (and drops it): fails when the definitions do not fit the
   // fields.
-  ProjectsDataAccessor();
+  static void checkRights();
   QCoro::Task<ProjectCountedListModel> getProjects(std::string company, std::vector<ProjectSort> sort,
                                                    std::vector<ProjectStatus> statuses) const {
     return apiHandler.getProjects(std::move(company), std::move(sort), std::move(statuses));

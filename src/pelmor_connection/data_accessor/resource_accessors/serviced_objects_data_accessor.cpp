@@ -4,7 +4,7 @@
 
 namespace pelmor_connection {
 
-ServicedObjectsDataAccessor::ServicedObjectsDataAccessor() {
+void ServicedObjectsDataAccessor::checkRights() {
   [[maybe_unused]] const RightsReader<ServicedObjectField> rightsReader(
       ServicedObjectFieldConverter::getFieldV0, ServicedObjectFieldConverter::getFieldV1);
 }

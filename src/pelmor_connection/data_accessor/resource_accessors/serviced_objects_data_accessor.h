@@ -12,7 +12,7 @@ class ServicedObjectsDataAccessor
  public:
   // Builds the rights reader of ServicedObjectField (and drops it): fails when the definitions do not fit the
   // fields.
-  ServicedObjectsDataAccessor();
+  static void checkRights();
 };
 
 }  // namespace pelmor_connection

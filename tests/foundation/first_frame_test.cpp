@@ -1,0 +1,73 @@
+// Start-up work deferred until the window's first frame.
+
+#include "foundation/first_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QCoroTask>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class FirstFrameTest : public testing::Test {
+ protected:
+  void TearDown() override { foundation::resetFirstFrame(); }
+  std::vector<std::string> ran;
+};
+
+TEST_F(FirstFrameTest, WithoutAnExpectedFrameWorkRunsOnTheNextTurnOfTheEventLoop) {
+  foundation::deferUntilFirstFrame([this] { ran.push_back("a"); });
+  EXPECT_TRUE(ran.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, std::vector<std::string>{"a"});
+}
+
+TEST_F(FirstFrameTest, ExpectedFrameHoldsWorkUntilItIsShownThenRunsItInOrder) {
+  foundation::expectFirstFrame(1h);
+  foundation::deferUntilFirstFrame([this] { ran.push_back("a"); });
+  foundation::deferUntilFirstFrame([] { throw std::runtime_error("failing work is logged"); });
+  foundation::deferUntilFirstFrame([this] { ran.push_back("b"); });
+  QTest::qWait(30);
+  EXPECT_TRUE(ran.empty());
+
+  foundation::firstFrameShown();
+  EXPECT_TRUE(ran.empty()) << "the work runs from the event loop, not inside firstFrameShown";
+  QTest::qWait(10);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+
+  // Once shown, later work no longer waits.
+  foundation::deferUntilFirstFrame([this] { ran.push_back("c"); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran.back(), "c");
+}
+
+TEST_F(FirstFrameTest, AFrameThatNeverComesHoldsWorkOnlyUntilTheLongestWait) {
+  foundation::expectFirstFrame(40ms);
+  foundation::deferUntilFirstFrame([this] { ran.push_back("a"); });
+  QTest::qWait(10);
+  EXPECT_TRUE(ran.empty());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.empty(); }, 2000));
+}
+
+TEST_F(FirstFrameTest, ACoroutineGoesOnAfterTheFirstFrame) {
+  foundation::expectFirstFrame(1h);
+  bool resumed = false;
+  auto task = [](bool& flag) -> QCoro::Task<> {
+    co_await foundation::afterFirstFrame();
+    flag = true;
+  }(resumed);
+  QTest::qWait(20);
+  EXPECT_FALSE(resumed);
+  foundation::firstFrameShown();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return resumed; }, 2000));
+}
+
+}  // namespace
