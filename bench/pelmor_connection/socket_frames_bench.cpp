@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/allocator_tuning.h"
 #include "foundation/json_value.h"
 #include "pelmor_connection/sockets/answer_message.h"
 #include "pelmor_connection/sockets/frame_reader.h"
@@ -192,6 +193,8 @@ class AnswerPathReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program does at its start.
+  foundation::keepLargeBuffersInTheHeap();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   AnswerPathReporter reporter;

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/allocator_tuning.h"
 #include "wd_desktop/start_up.h"
 
 int main(int argc, char** argv) {
+  foundation::keepLargeBuffersInTheHeap();
   const char* exitAfterFirstPaint = std::getenv("WD_EXIT_AFTER_FIRST_PAINT");
   return wd_desktop::runApplication(
       argc, argv,
