@@ -193,14 +193,15 @@ TEST_F(SocketConnectionTest, SilenceAnswers504AfterTheTimeout) {
 }
 
 TEST_F(SocketConnectionTest, FileAnswerFromChunks) {
-  const std::string content = "0123456789abcdefghij\x00\x01\xFF\xFEZ";
+  // 25 bytes with a zero byte inside: the length keeps the bytes after it.
+  const std::string content("0123456789abcdefghij\x00\x01\xFF\xFEZ", 25);
   host.route("GET", "/v1/file",
-             HostAnswer::file(200, std::string(content.data(), 25), {10, 10, 5},
+             HostAnswer::file(200, content, {10, 10, 5},
                               {{"Content-Type", "application/pdf"}}));
   auto connection = open();
   const HttpResponse response = await(get(*connection, "/v1/file"));
   EXPECT_EQ(response.statusCode, 200);
-  EXPECT_EQ(response.bodyBytes, std::string(content.data(), 25));
+  EXPECT_EQ(response.bodyBytes, content);
   EXPECT_EQ(response.headers, (std::map<std::string, std::string>{{"content-length", "25"},
                                                                   {"content-type", "application/pdf"}}));
 }
