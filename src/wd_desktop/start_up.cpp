@@ -142,6 +142,8 @@ void whenWindowReady(AppWindow& window) {
   window.resize(AppWindow::minimumWindowSize);
   window.setWindowTitle(QStringLiteral("Pelmor"));
   window.show();
+  // Keys go to the password field at once, also where nothing activates a new frameless window for it.
+  window.activateWindow();
 }
 
 }  // namespace
