@@ -3,6 +3,7 @@
 // (a foundation::rest::ApiClientOf).
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,13 +13,28 @@
 #include <gtest/gtest.h>
 #include <QCoroTask>
 
+#include "foundation/errors.h"
 #include "foundation/http_response.h"
 #include "foundation/rest/authentication.h"
 #include "foundation/rest/http_transport.h"
 #include "foundation/run_sync.h"
+#include "support/deep_json.h"
 #include "support/fake_http_server.h"
 
 namespace test_support {
+
+// Awaits an endpoint call and drops its result, so calls of every result type fit one table.
+template <class T>
+QCoro::Task<> discard(QCoro::Task<T> task) {
+  co_await std::move(task);
+}
+
+// One endpoint call of a table, with its name.
+template <class Client>
+struct NamedCall {
+  const char* name;
+  std::function<QCoro::Task<>(std::shared_ptr<Client>)> call;
+};
 
 // Reads "Object" as "String", as the connection core's client does.
 template <class Client>
@@ -90,6 +106,20 @@ class EndpointFixtureOf : public ::testing::Test {
     }
     ADD_FAILURE() << "no ApiException";
     return Exception(0, {});
+  }
+
+  // Each call, answered with each of hostileAnswers(), fails as malformed text does, on a client that decodes
+  // every answer ("Object" results included).
+  void expectEveryCallRefusesHostileAnswers(const std::vector<NamedCall<Client>>& calls) {
+    auto decoding = std::make_shared<Client>();
+    useServer(*decoding);
+    for (const NamedCall<Client>& named : calls) {
+      for (const auto& [label, body] : hostileAnswers()) {
+        SCOPED_TRACE(std::string(named.name) + ", " + label);
+        server.enqueue(FakeResponse::json(200, body));
+        EXPECT_THROW(run(named.call(decoding)), foundation::FormatException);
+      }
+    }
   }
 
   FakeHttpServer server;

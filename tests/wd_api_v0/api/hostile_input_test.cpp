@@ -24,17 +24,9 @@ namespace {
 
 using Client = std::shared_ptr<ApiClient>;
 
-template <class T>
-QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
+using test_support::discard;
 
-struct Operation {
-  const char* name;
-  std::function<QCoro::Task<>(Client)> call;
-};
-
-std::vector<Operation> operations() {
+std::vector<test_support::NamedCall<ApiClient>> operations() {
   const HandleEmployeeActionModel action{.employeeAction = 3, .rejectReason = "no access"};
   const PatchDocumentFormModel form{.editableFieldsValues = {{.fieldID = "F1", .boolFieldValue = true}}};
   return {
@@ -56,19 +48,9 @@ std::vector<Operation> operations() {
 class HostileAnswerTest : public test_support::v0::EndpointFixture {};
 
 TEST_F(HostileAnswerTest, EveryOperationFailsToDecodeAsForMalformedText) {
-  // A client that decodes every answer, "Object" results included.
-  auto decoding = std::make_shared<ApiClient>();
-  useServer(*decoding);
-  const auto answers = test_support::hostileAnswers();
   const auto ops = operations();
   ASSERT_EQ(ops.size(), 8u);
-  for (const auto& op : ops) {
-    for (const auto& [label, body] : answers) {
-      SCOPED_TRACE(std::string(op.name) + ", " + label);
-      server.enqueue(FakeResponse::json(200, body));
-      EXPECT_THROW(run(op.call(decoding)), foundation::FormatException);
-    }
-  }
+  expectEveryCallRefusesHostileAnswers(ops);
 }
 
 TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {

@@ -32,19 +32,11 @@ namespace {
 
 using Client = std::shared_ptr<ApiClient>;
 
-template <class T>
-QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
-
 TextCollection texts(std::initializer_list<std::string> elements) { return std::vector<std::string>(elements); }
 
-struct Operation {
-  const char* name;
-  std::function<QCoro::Task<>(Client)> call;
-};
+using test_support::discard;
 
-std::vector<Operation> operations() {
+std::vector<test_support::NamedCall<ApiClient>> operations() {
   const PostTokenModel token{PostTokenGrantTypeModel::password, "app", "s3cret", "L-1", "max", "pw", ""};
   const CredentialsModel credentials{"L-1", "max", "pw"};
   const HandleEmployeeActionModel action{.employeeAction = HandleEmployeeActionModelEmployeeActionEnum::reject};
@@ -78,19 +70,9 @@ std::vector<Operation> operations() {
 class HostileAnswerTest : public test_support::EndpointFixture {};
 
 TEST_F(HostileAnswerTest, EveryOperationFailsToDecodeAsForMalformedText) {
-  // A client that decodes every answer, "Object" results included.
-  auto decoding = std::make_shared<ApiClient>();
-  useServer(*decoding);
-  const auto answers = test_support::hostileAnswers();
   const auto ops = operations();
   ASSERT_EQ(ops.size(), 17u);
-  for (const auto& op : ops) {
-    for (const auto& [label, body] : answers) {
-      SCOPED_TRACE(std::string(op.name) + ", " + label);
-      server.enqueue(FakeResponse::json(200, body));
-      EXPECT_THROW(run(op.call(decoding)), foundation::FormatException);
-    }
-  }
+  expectEveryCallRefusesHostileAnswers(ops);
 }
 
 TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {
