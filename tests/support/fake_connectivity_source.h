@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "foundation/clock.h"
-#include "pelmor_connection/connectivity/connectivity_service.h"
 #include "pelmor_connection/connectivity/connectivity_source.h"
 
 namespace test_support {
@@ -43,15 +42,6 @@ class FakeConnectivitySource : public pelmor_connection::ConnectivitySource {
   std::size_t _checks = 0;
   uint64_t _nextId = 0;
   std::shared_ptr<std::map<uint64_t, Listener>> _listeners = std::make_shared<std::map<uint64_t, Listener>>();
-};
-
-// A connectivity service for request tests: it follows the source's checks and changes, but does not take the
-// connectivity at start as its first event, so no replay of waiting requests runs (and moves a fake clock)
-// unless the test sends a change.
-class ChangesOnlyConnectivityService : public pelmor_connection::ConnectivityService {
- public:
-  explicit ChangesOnlyConnectivityService(pelmor_connection::ConnectivityServiceSettings settings)
-      : ConnectivityService(nullptr, std::move(settings), false) {}
 };
 
 }  // namespace test_support

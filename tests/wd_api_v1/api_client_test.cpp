@@ -281,6 +281,29 @@ TEST_F(ApiClientTest, ChunkedCloseDelimitedAndRedirectedAnswersArriveWhole) {
   // A 3xx without a location is the HTTP client's failure.
   server.enqueue({302, "", {}, ""});
   EXPECT_EQ(failure({}).messageText(), "HTTP connection failed: GET /things");
+
+  // Credentials follow a redirect to the same origin only.
+  const HeaderMap secrets = {{"Authorization", "Bearer T"}, {"Api-Key", "K"}};
+  FakeHttpServer other;
+  for (const bool sameOrigin : {true, false}) {
+    SCOPED_TRACE(sameOrigin ? "same origin" : "other port");
+    FakeHttpServer& target = sameOrigin ? server : other;
+    server.clearRequests();
+    other.clearRequests();
+    server.enqueue({302, "", {{"Location", target.baseUrl() + "/v1/moved"}}, ""});
+    EXPECT_EQ(invoke({.headers = secrets}).statusCode, 200);
+    ASSERT_FALSE(target.requests().empty());
+    for (const auto& [name, value] : secrets) {
+      EXPECT_EQ(target.lastRequest().header(name), sameOrigin ? std::optional<std::string>(value) : std::nullopt)
+          << name;
+    }
+  }
+}
+
+// A peer that never ends its header line is cut off instead of buffered without end.
+TEST_F(ApiClientTest, AnEndlessHeaderLineFailsTheAnswer) {
+  server.enqueue({200, "", {{"X-Long", std::string(200 * 1024, 'a')}}, "{}"});
+  EXPECT_EQ(failure({}).messageText(), "HTTP connection failed: GET /things");
 }
 
 TEST_F(ApiClientTest, MultipartProgressRisesToTheTotal) {

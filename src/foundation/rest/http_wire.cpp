@@ -21,6 +21,8 @@ namespace foundation::rest {
 namespace {
 
 constexpr int kMaxRedirects = 50;
+// A status, header or chunk-size line longer than this is a broken answer, not something to buffer.
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
 constexpr qint64 kWriteChunk = 64 * 1024;
 // The body is handed to the socket while less than this waits to be written.
 constexpr qint64 kWriteAhead = 256 * 1024;
@@ -236,7 +238,10 @@ void Exchange::onClosed() {
 
 std::optional<std::string> Exchange::takeLine() {
   const auto end = _in.indexOf('\n');
-  if (end < 0) return std::nullopt;
+  if (end < 0) {
+    if (_in.size() > kMaxLineBytes) fail(WireFailure::Kind::protocol, "Header line too long");
+    return std::nullopt;
+  }
   std::string line = _in.left(end).toStdString();
   _in.remove(0, end + 1);
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -435,6 +440,14 @@ QCoro::Task<WireResult> sendRequest(WireRequest request) {
       std::erase_if(request.headers, [](const auto& header) {
         const std::string name = toLower(header.first);
         return name == "content-length" || name == "content-type";
+      });
+    }
+    // Credentials go only back to the origin they were meant for.
+    if (target.scheme() != request.url.scheme() || target.host() != request.url.host() ||
+        target.port(-1) != request.url.port(-1)) {
+      std::erase_if(request.headers, [](const auto& header) {
+        const std::string name = toLower(header.first);
+        return name == "authorization" || name == "cookie" || name == "api-key";
       });
     }
     request.url = target;

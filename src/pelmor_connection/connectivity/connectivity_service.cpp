@@ -22,10 +22,6 @@ namespace pelmor_connection {
 
 ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
                                          ConnectivityServiceSettings settings)
-    : ConnectivityService(std::move(onConnectivityChanged), std::move(settings), true) {}
-
-ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
-                                         ConnectivityServiceSettings settings, bool announceCurrentState)
     : _connectivitySource(settings.source ? std::move(settings.source)
                                           : std::make_shared<QtConnectivitySource>()),
       _clock(settings.clock ? std::move(settings.clock) : foundation::systemClock()),
@@ -37,7 +33,7 @@ ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
   if (ApiInfoHelper::isDesktop()) return;
   _subscription = _connectivitySource->onConnectivityChanged(
       [this](ConnectivityResult result) { _onConnectivityChanged(result); });
-  if (!announceCurrentState) return;
+  if (!settings.announceCurrentState) return;
   QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(_alive)] {
     const std::shared_ptr<bool> guard = alive.lock();
     if (guard && *guard) (void)_announceCurrentConnectivity();
@@ -48,11 +44,12 @@ ConnectivityService::~ConnectivityService() { *_alive = false; }
 
 QCoro::Task<> ConnectivityService::ensureInitialized() {
   if (_lastConnectivityResult) co_return;
+  const auto alive = _alive;
   const uint64_t changesBefore = _changes;
   const std::shared_ptr<ConnectivitySource> source = _connectivitySource;
   const ConnectivityResult result = co_await source->checkConnectivity();
   // Of several checks under way the last answer counts; a change that came meanwhile is newer than any.
-  if (_changes == changesBefore) _lastConnectivityResult = result;
+  if (*alive && _changes == changesBefore) _lastConnectivityResult = result;
 }
 
 bool ConnectivityService::isConnected() const {
@@ -61,20 +58,15 @@ bool ConnectivityService::isConnected() const {
 
 QCoro::Task<> ConnectivityService::_announceCurrentConnectivity() {
   if (_changes > 0) co_return;
-  std::optional<ConnectivityResult> current = _lastConnectivityResult;
-  if (!current) {
-    const auto alive = _alive;
-    const std::shared_ptr<ConnectivitySource> source = _connectivitySource;
-    try {
-      current = co_await source->checkConnectivity();
-    } catch (const std::exception& error) {
-      qCWarning(lcPelmorConnection) << "connectivity check failed:" << error.what();
-      co_return;
-    }
-    // A change that came meanwhile was the first event.
-    if (!*alive || _changes > 0) co_return;
+  const auto alive = _alive;
+  try {
+    co_await ConnectivityService::ensureInitialized();
+  } catch (const std::exception& error) {
+    qCWarning(lcPelmorConnection) << "connectivity check failed:" << error.what();
+    co_return;
   }
-  _onConnectivityChanged(*current);
+  // A change that came meanwhile was the first event.
+  if (*alive && _changes == 0 && _lastConnectivityResult) _onConnectivityChanged(*_lastConnectivityResult);
 }
 
 void ConnectivityService::_onConnectivityChanged(ConnectivityResult result) {

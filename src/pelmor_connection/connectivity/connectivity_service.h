@@ -34,6 +34,9 @@ struct ConnectivityServiceSettings {
   std::shared_ptr<foundation::Clock> clock;
   // The pause between two replay passes.
   std::chrono::milliseconds replayInterval{std::chrono::seconds(20)};
+  // Off the desktop, whether the connectivity at start counts as the first event; false: only the notifier's
+  // own changes do (the mocked service never asks the platform).
+  bool announceCurrentState = true;
 };
 
 class ConnectivityService {
@@ -41,9 +44,9 @@ class ConnectivityService {
   using ChangeCallback = std::function<void(bool isConnected)>;
 
   // Off the desktop subscribes to the notifier's changes for the service's life; on every event stores the
-  // result, then tells onConnectivityChanged whether the device is connected. On the event loop's next turn,
-  // unless a change came first, the current connectivity (the last check's answer, else a fresh check) is
-  // handled as the first event.
+  // result, then tells onConnectivityChanged whether the device is connected. With announceCurrentState, on
+  // the event loop's next turn and unless a change came first, the current connectivity (the last check's
+  // answer, else a fresh check) is handled as the first event.
   explicit ConnectivityService(ChangeCallback onConnectivityChanged,
                                ConnectivityServiceSettings settings = {});
   virtual ~ConnectivityService();
@@ -83,11 +86,6 @@ class ConnectivityService {
   QCoro::Task<std::optional<IApiException>> sendHandleEmployeeAction(WaitingRequest request);
 
  protected:
-  // announceCurrentState false: only the notifier's own changes count as events (the mocked service never
-  // asks the platform).
-  ConnectivityService(ChangeCallback onConnectivityChanged, ConnectivityServiceSettings settings,
-                      bool announceCurrentState);
-
   foundation::Clock& clock() const { return *_clock; }
 
  private:

@@ -13,12 +13,18 @@ class MockedConnectivityService : public ConnectivityService {
   // Hears the notifier's changes like the real service, but never asks for the current connectivity.
   explicit MockedConnectivityService(ChangeCallback onConnectivityChanged,
                                      ConnectivityServiceSettings settings = {})
-      : ConnectivityService(std::move(onConnectivityChanged), std::move(settings), false) {}
+      : ConnectivityService(std::move(onConnectivityChanged), withoutAnnouncement(std::move(settings))) {}
 
   QCoro::Task<> ensureInitialized() override;
   bool isConnected() const override { return connected; }
 
   const bool connected = true;
+
+ private:
+  static ConnectivityServiceSettings withoutAnnouncement(ConnectivityServiceSettings settings) {
+    settings.announceCurrentState = false;
+    return settings;
+  }
 };
 
 }  // namespace pelmor_connection

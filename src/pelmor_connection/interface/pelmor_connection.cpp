@@ -10,24 +10,11 @@
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
 #include "pelmor_connection/data_accessor/resource_accessors/attachments_data_accessor.h"
 #include "pelmor_connection/data_accessor/resource_accessors/items_data_accessor.h"
-#include "pelmor_connection/data_accessor/resource_accessors/printouts_data_accessor.h"
-#include "pelmor_connection/data_accessor/resource_accessors/public_information_data_accessor.h"
 #include "pelmor_connection/data_accessor/resource_accessors/serviced_objects_data_accessor.h"
 #include "pelmor_connection/data_accessor/rights/rights_reader.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 
 namespace pelmor_connection {
-
-namespace {
-
-// The accessors of resources the app does not query yet: built and dropped.
-template <class... Accessors>
-bool buildAndDrop() {
-  ((void)Accessors{}, ...);
-  return true;
-}
-
-}  // namespace
 
 PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVersion,
                                    std::function<std::string()> getLicense)
@@ -36,15 +23,12 @@ PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVers
       search(),
       employees(),
       addresses(),
-      documents((buildAndDrop<ItemsDataAccessor>(), DocumentsDataAccessor())),
+      documents(),
       projects(),
       calendarEvents(),
-      globalSettings(
-          (buildAndDrop<ServicedObjectsDataAccessor, AttachmentsDataAccessor, PrintoutsDataAccessor>(),
-           GlobalSettingsDataAccessor())),
+      globalSettings(),
       settings(),
       system() {
-  buildAndDrop<PublicInformationDataAccessor>();
   auto& locator = foundation::ServiceLocator::instance();
 
   SorvaneApiClientCallbacks callbacks;

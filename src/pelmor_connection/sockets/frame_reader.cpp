@@ -44,17 +44,14 @@ FrameReadResult readFrames(std::string_view buffer) {
 }
 
 FrameAssembler::Frames FrameAssembler::push(std::string_view bytes) {
-  Frames out;
-  if (_leftover.empty() && _leftoverFrameSize == 0) {
-    // Nothing held: read the block in place and keep only its incomplete tail.
-    FrameReadResult result = readFrames(bytes);
-    _leftover = std::move(result.rest);
-    _leftoverFrameSize = result.restFrameSize;
-    return {std::move(result.frames), std::move(result.fault)};
+  // With nothing held the block is read in place; otherwise it joins the held bytes, which are read once the
+  // incomplete frame can be whole.
+  if (!_leftover.empty() || _leftoverFrameSize != 0) {
+    _leftover.append(bytes);
+    if (_leftover.size() < _leftoverFrameSize) return {};
+    bytes = _leftover;
   }
-  _leftover.append(bytes);
-  if (_leftover.size() < _leftoverFrameSize) return out;
-  FrameReadResult result = readFrames(_leftover);
+  FrameReadResult result = readFrames(bytes);
   _leftover = std::move(result.rest);
   _leftoverFrameSize = result.restFrameSize;
   return {std::move(result.frames), std::move(result.fault)};

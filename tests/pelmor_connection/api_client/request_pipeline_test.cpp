@@ -68,8 +68,8 @@ class RequestPipelineTest : public testing::Test {
     client = makeClient();
     locator.registerSingleton<SorvaneApiClient>(client);
     locator.registerSingleton<ConnectivityService>(
-        std::make_shared<test_support::ChangesOnlyConnectivityService>(
-            ConnectivityServiceSettings{.source = source, .clock = clock}));
+        std::make_shared<ConnectivityService>(
+            nullptr, ConnectivityServiceSettings{.source = source, .clock = clock, .announceCurrentState = false}));
     client->setBasePath(server.baseUrl());
     client->refreshToken = "R1";
   }
@@ -442,8 +442,8 @@ TEST_F(RequestPipelineTest, DesktopRoadUsesTheHostSocketWithTheStateVersionAndNo
   client = makeClient({.iniDirectory = directory.path().toStdString(), .clock = foundation::systemClock()});
   locator.registerSingleton<SorvaneApiClient>(client);
   locator.registerSingleton<ConnectivityService>(
-      std::make_shared<test_support::ChangesOnlyConnectivityService>(
-            ConnectivityServiceSettings{.source = source, .clock = clock}));
+      std::make_shared<ConnectivityService>(
+            nullptr, ConnectivityServiceSettings{.source = source, .clock = clock, .announceCurrentState = false}));
   host.route("GET", "/v1/companies", test_support::HostAnswer::json(200, R"([{"name":"A"}])"));
 
   // The v0 client's request carries the client state's version; the expired token is not refreshed.
