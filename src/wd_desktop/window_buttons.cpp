@@ -21,10 +21,6 @@ QToolButton* windowButton(const char* name, const QString& glyph, const QColor& 
   button->setAutoRaise(true);
   button->setFixedSize(WindowButtons::buttonWidth, 30);
   button->setFocusPolicy(Qt::NoFocus);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, glyphColor);
-  palette.setColor(QPalette::WindowText, glyphColor);
-  button->setPalette(palette);
   button->setStyleSheet(
       QStringLiteral("QToolButton { border: none; background: transparent; color: %1; }"
                      "QToolButton:hover { background: %2; color: %3; }")

@@ -3,7 +3,6 @@
 namespace test_support {
 
 void FakeKeyStore::readSecret(const std::string& name, std::function<void(Answer)> done) {
-  ++reads;
   switch (behaviour) {
     case Behaviour::silent: return;
     case Behaviour::unavailable: done({.outcome = Outcome::unavailable, .problem = "fake: no key store"}); return;

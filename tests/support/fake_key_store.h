@@ -1,6 +1,6 @@
 #pragma once
-// A key store in memory, for tests: answers at once, or not at all, or as unavailable; counts the reads
-// and writes and keeps what was written.
+// A key store in memory, for tests: answers at once, or not at all, or as unavailable; counts the writes
+// and keeps what was written.
 
 #include <map>
 #include <optional>
@@ -28,7 +28,6 @@ class FakeKeyStore : public foundation::KeyStore {
 
   Behaviour behaviour;
   std::map<std::string, std::string> secrets;
-  int reads = 0;
   int writes = 0;
 };
 

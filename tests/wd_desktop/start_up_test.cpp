@@ -29,6 +29,7 @@
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "support/demo_environment.h"
+#include "support/demo_program_test.h"
 #include "support/fake_key_store.h"
 #include "support/in_memory_state_store.h"
 #include "support/scoped_environment.h"
@@ -58,44 +59,18 @@ using wd_desktop::AppRoute;
 
 constexpr int kWaitMs = 10'000;
 
-// The sample host on loopback, its INI file in the working directory, the stand-in host as Kro.exe, and
-// a watchdog that counts its ends instead of ending the test program.
-class StartUpTest : public testing::Test {
+// The program against the sample host, which records how it was started.
+class StartUpTest : public test_support::DemoProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    environment = std::make_unique<test_support::DemoEnvironment>(
-        directory.path(), QStringList{QStringLiteral("--record"), recordPath(), QStringLiteral("--busy-ms"),
-                                      QStringLiteral("200")});
-    wd_desktop::homePagePlugins() = {};
-  }
-
-  void TearDown() override {
-    test_support::DemoEnvironment::closeHost();
-    started.window.reset();
-    ServiceLocator::instance().reset();
-    wd_desktop::homePagePlugins() = {};
-    environment.reset();
+  QStringList hostArguments() const override {
+    return {QStringLiteral("--record"), recordPath(), QStringLiteral("--busy-ms"), QStringLiteral("200")};
   }
 
   QString recordPath() const { return directory.filePath(QStringLiteral("host-record.txt")); }
-  std::filesystem::path storageDirectory() const {
-    return std::filesystem::path(directory.filePath(QStringLiteral("support")).toStdString());
-  }
-
-  wd_desktop::DependencyOptions dependencyOptions() {
-    return {.appClose = {.interval = 20ms, .endProgram = [this] { ++programEnds; }}};
-  }
 
   void startProgram(std::optional<std::chrono::milliseconds> writeDelay = wd_desktop::stateWriteDelay,
                     std::optional<std::shared_ptr<foundation::KeyStore>> keyStore = std::nullopt) {
-    started = wd_desktop::startApplication({.storageDirectory = storageDirectory(),
-                                            .keyStore = std::move(keyStore),
-                                            .stateWriteDelay = writeDelay,
-                                            .dependencies = dependencyOptions()});
-    ASSERT_NE(started.window, nullptr);
-    ASSERT_NE(started.app, nullptr);
-    ASSERT_NE(started.store, nullptr);
+    startDemoProgram({.keyStore = std::move(keyStore), .stateWriteDelay = writeDelay});
   }
 
   std::filesystem::path storeFile() const { return storageDirectory() / wd_desktop::stateStoreFileName; }
@@ -106,10 +81,6 @@ class StartUpTest : public testing::Test {
     return count;
   }
 
-  QTemporaryDir directory;
-  std::unique_ptr<test_support::DemoEnvironment> environment;
-  wd_desktop::StartedApplication started;
-  int programEnds = 0;
 };
 
 TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
@@ -230,13 +201,10 @@ TEST_F(StartUpTest, AfterTheLoginPagesFirstPaintTheHookRunsOnce) {
   int hookCalls = 0;
   int paintsAtHook = -1;
   bool deferredRan = false;
-  started = wd_desktop::startApplication({.storageDirectory = storageDirectory(),
-                                          .keyStore = std::nullopt,
-                                          .dependencies = dependencyOptions(),
-                                          .afterFirstPaint = [&] {
-                                            ++hookCalls;
-                                            paintsAtHook = paints;
-                                          }});
+  startDemoProgram({.afterFirstPaint = [&] {
+    ++hookCalls;
+    paintsAtHook = paints;
+  }});
   foundation::deferUntilFirstFrame([&] { deferredRan = true; });
   auto* page = started.app->router()->findChild<wd_desktop::LoginPage*>();
   ASSERT_NE(page, nullptr);

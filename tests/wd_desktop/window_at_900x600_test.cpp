@@ -24,6 +24,7 @@
 
 #include "foundation/service_locator.h"
 #include "support/demo_environment.h"
+#include "support/demo_program_test.h"
 #include "vidarivoz/elided_label.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
@@ -51,26 +52,8 @@ using test_support::HostRequest;
 
 constexpr int kWaitMs = 10'000;
 
-class WindowTest : public testing::Test {
+class WindowTest : public test_support::DemoProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    environment = std::make_unique<test_support::DemoEnvironment>(
-        directory.path(), QStringList{QStringLiteral("--busy-ms"), QStringLiteral("200")});
-    wd_desktop::homePagePlugins() = {};
-  }
-
-  void TearDown() override {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget != started.window.get() && widget->isVisible()) widget->close();
-    }
-    test_support::DemoEnvironment::closeHost();
-    started.window.reset();
-    ServiceLocator::instance().reset();
-    wd_desktop::homePagePlugins() = {};
-    environment.reset();
-  }
-
   // The contract details come only after the pause.
   void delayContractDetails(std::chrono::milliseconds pause) {
     environment->host().route("GET", "/v1/system/licenseDetails", [pause](const HostRequest& request) {
@@ -81,11 +64,8 @@ class WindowTest : public testing::Test {
   }
 
   void startProgram() {
-    started =
-        wd_desktop::startApplication({.storageDirectory = std::filesystem::path(
-                                          directory.filePath(QStringLiteral("support")).toStdString()),
-                                      .dependencies = {.appClose = {.interval = 20ms, .endProgram = [] {}}}});
-    ASSERT_NE(started.window, nullptr);
+    startDemoProgram();
+    if (HasFatalFailure()) return;
     started.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(started.window.get()));
   }
@@ -112,9 +92,6 @@ class WindowTest : public testing::Test {
                                 kWaitMs));
   }
 
-  QTemporaryDir directory;
-  std::unique_ptr<test_support::DemoEnvironment> environment;
-  wd_desktop::StartedApplication started;
 };
 
 // A one-line text stands whole: drawn without an ellipsis, no wider than its box.

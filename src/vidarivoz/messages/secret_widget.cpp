@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "vidarivoz/global_navigator.h"
@@ -72,6 +73,9 @@ void SecretWidget::onSecretWidget() {
   text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   scroll->setWidget(text);
+  // The toolkit's own menus of the text and the scroll bar are English.
+  text->setContextMenuPolicy(Qt::NoContextMenu);
+  scroll->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   layout->addWidget(scroll);
 
   // 0.9 of the window's height, along its bottom edge.

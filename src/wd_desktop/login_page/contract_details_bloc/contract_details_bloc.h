@@ -15,13 +15,14 @@
 #include "foundation/state_holder.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_event.h"
 #include "wd_desktop/login_page/contract_details_bloc/contract_details_state.h"
+#include "wd_desktop/login_page/sign_in_services.h"
 
 namespace wd_desktop {
 
 // When the contract details are asked for again after a failure.
 struct ContractDetailsRetry {
   std::shared_ptr<foundation::Clock> clock;  // empty: the system clock
-  std::chrono::milliseconds delay{1000};
+  std::chrono::milliseconds delay = kLoginDataRetryDelay;
   // Whether to go on asking; empty: while a login page is open.
   std::function<bool()> keepAsking;
 };
