@@ -122,6 +122,17 @@ class EndpointFixtureOf : public ::testing::Test {
     }
   }
 
+  // Each call fails with code 400 around a failure of our own, and nothing reaches the server.
+  void expectEveryCallFailsUnsent(const std::vector<NamedCall<Client>>& calls) {
+    for (const NamedCall<Client>& named : calls) {
+      SCOPED_TRACE(named.name);
+      const Exception e = apiFailure(named.call(client));
+      EXPECT_EQ(e.code(), 400);
+      EXPECT_TRUE(dynamic_cast<const foundation::Exception*>(e.innerException().get()));
+    }
+    EXPECT_TRUE(server.requests().empty());
+  }
+
   FakeHttpServer server;
   std::shared_ptr<ObjectAsTextClientOf<Client>> client = std::make_shared<ObjectAsTextClientOf<Client>>();
 

@@ -8,16 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "endpoint_fixture.h"
-#include "foundation/errors.h"
 #include "foundation/parsed_number.h"
-#include "support/deep_json.h"
 #include "wd_api_v0/api/addresses_api.h"
 #include "wd_api_v0/api/documents_api.h"
 #include "wd_api_v0/api/employees_api.h"
 #include "wd_api_v0/api/firms_api.h"
 #include "wd_api_v0/api/projects_api.h"
 
-using test_support::FakeResponse;
 using namespace wd_api_v0;
 
 namespace {
@@ -57,7 +54,7 @@ TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {
   const auto formWith = [](double width) {
     return PatchDocumentFormModel{.images = {{.encodedImage = "iVBO", .width = foundation::ParsedNumber(width)}}};
   };
-  const std::pair<const char*, std::function<QCoro::Task<>(Client)>> cases[] = {
+  const std::vector<test_support::NamedCall<ApiClient>> cases = {
       {"NaN in a parsed number",
        [&](Client c) {
          return discard(DocumentsApi(c).firmsFirmDocumentsKeyWorkOrderFormPatch(
@@ -74,13 +71,7 @@ TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {
          return discard(DocumentsApi(c).firmsFirmDocumentsKeyHandleEmployeeActionPost("F", "D1", action));
        }},
   };
-  for (const auto& [label, call] : cases) {
-    SCOPED_TRACE(label);
-    const ApiException e = apiFailure(call(client));
-    EXPECT_EQ(e.code(), 400);
-    EXPECT_TRUE(dynamic_cast<const foundation::Exception*>(e.innerException().get()));
-  }
-  EXPECT_TRUE(server.requests().empty());
+  expectEveryCallFailsUnsent(cases);
 }
 
 }  // namespace

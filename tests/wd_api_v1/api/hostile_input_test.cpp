@@ -2,15 +2,12 @@
 // beyond a double fails every operation as malformed text does, and the process lives on; a body with a text
 // that is not UTF-8 or a number that is not finite fails before anything is sent.
 
-#include <cmath>
 #include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "endpoint_fixture.h"
-#include "foundation/errors.h"
-#include "support/deep_json.h"
 #include "wd_api_v1/api/addresses_api.h"
 #include "wd_api_v1/api/authorization_api.h"
 #include "wd_api_v1/api/calendar_events_api.h"
@@ -25,7 +22,6 @@
 #include "wd_api_v1/api/system_api.h"
 
 using foundation::DateTime;
-using test_support::FakeResponse;
 using namespace wd_api_v1;
 
 namespace {
@@ -81,7 +77,7 @@ TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {
   const auto formWith = [](double x) {
     return PatchDocumentFormModel{.images = {{.image = {.encodedImage = "QUJD", .positionX = x}}}};
   };
-  const std::pair<const char*, std::function<QCoro::Task<>(Client)>> cases[] = {
+  const std::vector<test_support::NamedCall<ApiClient>> cases = {
       {"NaN", [&](Client c) { return discard(DocumentsApi(c).patchWorkOrderForm("C1", "D1", formWith(nan))); }},
       {"Infinity",
        [&](Client c) { return discard(DocumentsApi(c).patchWorkOrderForm("C1", "D1", formWith(infinity))); }},
@@ -98,13 +94,7 @@ TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {
          return discard(AuthorizationApi(c).token({PostTokenGrantTypeModel::password, "app", "s", "L-1", "M\xC3"}));
        }},
   };
-  for (const auto& [label, call] : cases) {
-    SCOPED_TRACE(label);
-    const ApiException e = apiFailure(call(client));
-    EXPECT_EQ(e.code(), 400);
-    EXPECT_TRUE(dynamic_cast<const foundation::Exception*>(e.innerException().get()));
-  }
-  EXPECT_TRUE(server.requests().empty());
+  expectEveryCallFailsUnsent(cases);
 }
 
 }  // namespace
