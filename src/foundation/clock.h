@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QCoroTask>
+#include <QObject>
 
 #include "foundation/date_time.h"
 
@@ -15,15 +16,17 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual DateTime now() const = 0;
-  // Completes once the duration has passed; other work of the event loop goes on meanwhile.
-  virtual QCoro::Task<> delay(std::chrono::milliseconds duration) = 0;
+  // Completes with true once the duration has passed; other work of the event loop goes on meanwhile.
+  // A wait with an owner ends earlier, with false, when the owner is destroyed, so no wait outlives what
+  // it waits for; after false the waiting code returns without touching the owner. nullptr: no owner.
+  virtual QCoro::Task<bool> delay(std::chrono::milliseconds duration, const QObject* owner) = 0;
 };
 
 // The system's clock and the event loop's timers.
 class SystemClock : public Clock {
  public:
   DateTime now() const override;
-  QCoro::Task<> delay(std::chrono::milliseconds duration) override;
+  QCoro::Task<bool> delay(std::chrono::milliseconds duration, const QObject* owner) override;
 };
 
 // The one shared system clock.

@@ -108,6 +108,8 @@ class Cubit {
 
   // Expires when the holder is destroyed.
   std::weak_ptr<const void> alive() const { return _life; }
+  // Destroyed with the holder, after alive() has expired: the owner of the holder's clock waits.
+  const QObject* lifetime() const { return &_lifetime; }
 
   template <class ToJson, class FromJson>
   void hydrate(std::shared_ptr<StateStore> store, std::string key, ToJson toJson, FromJson fromJson) {
@@ -167,6 +169,7 @@ class Cubit {
     _delivering = false;
   }
 
+  QObject _lifetime;  // first: destroyed last
   State _state;
   bool _emitted = false;
   bool _closed = false;

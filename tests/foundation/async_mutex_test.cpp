@@ -29,7 +29,7 @@ QCoro::Task<> worker(AsyncMutex& mutex, test_support::FakeClock& clock, Trace& t
   AsyncMutex::Lock lock = co_await mutex.lock();
   trace.events.push_back(name + " in");
   trace.mostInside = std::max(trace.mostInside, ++trace.inside);
-  co_await clock.delay(10ms);
+  co_await clock.delay(10ms, nullptr);
   --trace.inside;
   trace.events.push_back(name + " out");
   ++trace.finished;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <QObject>
 
 #include "foundation/run_sync.h"
 
@@ -16,7 +20,7 @@ using test_support::FakeClock;
 
 QCoro::Task<> sleeper(FakeClock& clock, std::chrono::milliseconds duration, std::string name,
                       std::vector<std::string>& log) {
-  co_await clock.delay(duration);
+  co_await clock.delay(duration, nullptr);
   log.push_back(name + "@" + std::to_string(clock.elapsed().count()));
 }
 
@@ -48,6 +52,29 @@ TEST(FakeClock, AdvanceMovesTimeAndEndsOnlyTheDelaysDueByThen) {
   clock.advance(1s);
   EXPECT_EQ(log, (std::vector<std::string>{"first@1000", "second@3000"}));
   EXPECT_EQ(clock.pendingDelays(), 0u);
+}
+
+QCoro::Task<> waitFor(std::shared_ptr<FakeClock> clock, std::chrono::milliseconds duration, const QObject* owner,
+                      std::optional<bool>& result) {
+  result = co_await clock->delay(duration, owner);
+}
+
+TEST(FakeClock, AnOwnersEndEndsOnlyItsOwnWait) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  auto gone = std::make_unique<QObject>();
+  QObject stays;
+  std::optional<bool> first;
+  std::optional<bool> second;
+  QCoro::Task<> a = waitFor(clock, 1s, gone.get(), first);
+  QCoro::Task<> b = waitFor(clock, 1s, &stays, second);
+  gone.reset();
+  EXPECT_EQ(first, false);
+  EXPECT_FALSE(second.has_value());
+  EXPECT_EQ(clock->pendingDelays(), 1u);
+  clock->advance(1s);
+  EXPECT_EQ(second, true);
+  EXPECT_EQ(clock->elapsed(), 1s);
 }
 
 }  // namespace

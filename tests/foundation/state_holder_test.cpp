@@ -51,7 +51,7 @@ class TallyBloc : public foundation::Bloc<TallyEvent, Tally> {
     on<AddLater>(&TallyBloc::_onAddLater);
     on<Note>([this](Note e) { emit({state().value, state().note + e.text}); });
     on<Fail>([this](Fail e) -> QCoro::Task<> {
-      if (e.afterWait) co_await _clock.delay(5ms);
+      if (e.afterWait) co_await _clock.delay(5ms, nullptr);
       throw std::runtime_error("handler failed");
     });
   }
@@ -66,7 +66,7 @@ class TallyBloc : public foundation::Bloc<TallyEvent, Tally> {
  private:
   QCoro::Task<> _onAddLater(AddLater e) {
     const auto alive = this->alive();
-    co_await _clock.delay(e.wait);
+    co_await _clock.delay(e.wait, nullptr);
     if (alive.expired()) co_return;
     emit({state().value + e.amount, state().note});
   }

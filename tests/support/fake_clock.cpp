@@ -10,10 +10,12 @@ namespace test_support {
 struct FakeClock::SleepAwaiter {
   FakeClock* clock;
   int64_t dueMicros;
+  const QObject* owner;
+  bool ownerGone = false;
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> handle) { clock->add(dueMicros, handle); }
-  void await_resume() const noexcept {}
+  void await_suspend(std::coroutine_handle<> handle) { clock->add(dueMicros, handle, owner, &ownerGone); }
+  bool await_resume() const noexcept { return !ownerGone; }
 };
 
 FakeClock::FakeClock(foundation::DateTime start) : _start(start), _now(start) {}
@@ -21,13 +23,20 @@ FakeClock::FakeClock(foundation::DateTime start) : _start(start), _now(start) {}
 // Pending delays stay suspended; their frames belong to the tasks that await them.
 FakeClock::~FakeClock() = default;
 
-QCoro::Task<> FakeClock::delay(std::chrono::milliseconds duration) {
+QCoro::Task<bool> FakeClock::delay(std::chrono::milliseconds duration, const QObject* owner) {
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
-  co_await SleepAwaiter{this, _now.microsecondsSinceEpoch() + std::max<int64_t>(micros, 0)};
+  SleepAwaiter sleep{this, _now.microsecondsSinceEpoch() + std::max<int64_t>(micros, 0), owner};
+  co_return co_await sleep;
 }
 
-void FakeClock::add(int64_t dueMicros, std::coroutine_handle<> handle) {
-  _sleepers.push_back({dueMicros, _nextOrder++, handle});
+void FakeClock::add(int64_t dueMicros, std::coroutine_handle<> handle, const QObject* owner, bool* ownerGone) {
+  const uint64_t order = _nextOrder++;
+  QMetaObject::Connection onOwnerDestroyed;
+  if (owner != nullptr) {
+    onOwnerDestroyed =
+        QObject::connect(owner, &QObject::destroyed, &_context, [this, order] { endForGoneOwner(order); });
+  }
+  _sleepers.push_back({dueMicros, order, handle, ownerGone, onOwnerDestroyed});
   if (_autoAdvance) {
     QTimer::singleShot(0, &_context, [this] {
       if (_autoAdvance) wakeEarliest(std::numeric_limits<int64_t>::max());
@@ -43,11 +52,22 @@ bool FakeClock::wakeEarliest(int64_t untilMicros) {
   if (earliest == _sleepers.end() || earliest->dueMicros > untilMicros) return false;
   const Sleeper sleeper = *earliest;
   _sleepers.erase(earliest);
+  QObject::disconnect(sleeper.onOwnerDestroyed);
   if (sleeper.dueMicros > _now.microsecondsSinceEpoch()) {
     _now = foundation::DateTime::fromMicrosecondsSinceEpoch(sleeper.dueMicros, _now.isUtc());
   }
   sleeper.handle.resume();
   return true;
+}
+
+void FakeClock::endForGoneOwner(uint64_t order) {
+  const auto sleeper =
+      std::find_if(_sleepers.begin(), _sleepers.end(), [order](const Sleeper& s) { return s.order == order; });
+  if (sleeper == _sleepers.end()) return;
+  const std::coroutine_handle<> handle = sleeper->handle;
+  *sleeper->ownerGone = true;
+  _sleepers.erase(sleeper);
+  handle.resume();
 }
 
 void FakeClock::advance(std::chrono::milliseconds duration) {

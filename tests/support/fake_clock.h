@@ -22,7 +22,8 @@ class FakeClock : public foundation::Clock {
   FakeClock& operator=(const FakeClock&) = delete;
 
   foundation::DateTime now() const override { return _now; }
-  QCoro::Task<> delay(std::chrono::milliseconds duration) override;
+  // Ends when time reaches its end, or with false at once when the owner is destroyed.
+  QCoro::Task<bool> delay(std::chrono::milliseconds duration, const QObject* owner) override;
 
   // Moves time forward and ends, in order of their end, the delays that end by the new time.
   void advance(std::chrono::milliseconds duration);
@@ -38,10 +39,13 @@ class FakeClock : public foundation::Clock {
     int64_t dueMicros;
     uint64_t order;
     std::coroutine_handle<> handle;
+    bool* ownerGone;
+    QMetaObject::Connection onOwnerDestroyed;
   };
   struct SleepAwaiter;
 
-  void add(int64_t dueMicros, std::coroutine_handle<> handle);
+  void add(int64_t dueMicros, std::coroutine_handle<> handle, const QObject* owner, bool* ownerGone);
+  void endForGoneOwner(uint64_t order);
   // Ends the earliest pending delay if it ends by the given instant; false when there is none.
   bool wakeEarliest(int64_t untilMicros);
 

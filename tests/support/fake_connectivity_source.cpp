@@ -11,7 +11,7 @@ FakeConnectivitySource::FakeConnectivitySource(ConnectivityResult current) : cur
 
 QCoro::Task<ConnectivityResult> FakeConnectivitySource::checkConnectivity() {
   ++_checks;
-  if (const std::shared_ptr<foundation::Clock> clock = checkClock) co_await clock->delay(checkDelay);
+  if (const std::shared_ptr<foundation::Clock> clock = checkClock) co_await clock->delay(checkDelay, nullptr);
   co_return current;
 }
 

@@ -38,7 +38,7 @@ class ExeOpenerStandInHostTest : public testing::Test {
   static bool windowGoneWithin(std::chrono::milliseconds limit) {
     for (auto waited = 0ms; waited < limit; waited += 50ms) {
       if (ExeOpener::getKroHandle() == 0) return true;
-      foundation::runSync(foundation::systemClock()->delay(50ms));
+      foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
     }
     return ExeOpener::getKroHandle() == 0;
   }

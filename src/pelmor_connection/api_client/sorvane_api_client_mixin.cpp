@@ -192,7 +192,7 @@ QCoro::Task<> SorvaneApiClientMixin::_waitForVerification(std::string path) {
   for (;;) {
     const std::shared_ptr<SorvaneApiClient> client = sorvaneApiClient();
     if (client->isVerified) co_return;
-    co_await client->clock().delay(kVerificationPoll);
+    co_await client->clock().delay(kVerificationPoll, nullptr);
   }
 }
 

@@ -119,7 +119,7 @@ QCoro::Task<> ConnectivityService::sendWaitingRequests() {
   }
   // The next pass comes whatever this one met.
   if (!*alive) co_return;
-  co_await clock->delay(interval);
+  if (!co_await clock->delay(interval, &_lifetime)) co_return;
   if (!*alive) co_return;
   (void)sendWaitingRequests();
 }

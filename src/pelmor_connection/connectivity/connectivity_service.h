@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include <QCoroTask>
+#include <QObject>
 
 #include "foundation/clock.h"
 #include "foundation/subscription.h"
@@ -109,6 +110,7 @@ class ConnectivityService {
   std::chrono::milliseconds _replayInterval;
   // Cleared by the destructor: a pass that resumes afterwards ends without touching the service.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  QObject _lifetime;  // the owner of the replay's pause, which ends with the service
   foundation::Subscription _subscription;  // last: ends first
 };
 

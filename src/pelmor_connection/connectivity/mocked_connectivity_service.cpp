@@ -5,7 +5,7 @@
 namespace pelmor_connection {
 
 QCoro::Task<> MockedConnectivityService::ensureInitialized() {
-  co_await clock().delay(std::chrono::milliseconds(0));
+  co_await clock().delay(std::chrono::milliseconds(0), nullptr);
 }
 
 }  // namespace pelmor_connection

@@ -32,6 +32,7 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
   void complete(foundation::HttpResponse response) {
     if (_response) return;
     _response = std::move(response);
+    _unanswered.reset();
     const std::coroutine_handle<> waiter = std::exchange(_waiter, nullptr);
     if (!waiter) return;
     QCoreApplication* app = QCoreApplication::instance();
@@ -52,9 +53,13 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
   // The number of the connection the request's frames were written on; 0 while they wait for one.
   uint64_t sentOn = 0;
 
+  // Lives until the answer comes: the owner of waits that matter only while it is missing.
+  const QObject* unanswered() const { return _unanswered.get(); }
+
  private:
   std::optional<foundation::HttpResponse> _response;
   std::coroutine_handle<> _waiter;
+  std::unique_ptr<QObject> _unanswered = std::make_unique<QObject>();
 };
 
 namespace {
@@ -171,7 +176,7 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
   if (!slot) slot = std::make_shared<PendingAnswer>();
   const std::shared_ptr<PendingAnswer> answer = slot;
   _send(this, std::move(frames));
-  _verifyAfterTimeout(this, id);
+  _verifyAfterTimeout(this, id, answer);
   // Only the answer is used from here on; the connection may be gone when it comes.
   co_return co_await *answer;
 }
@@ -179,7 +184,9 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
 QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vector<DataFrame> frames) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
   const std::chrono::milliseconds poll = self->_settings.sendPollInterval;
-  while (self && self->_socket == nullptr) co_await clock->delay(poll);
+  while (self && self->_socket == nullptr) {
+    if (!co_await clock->delay(poll, self.data())) co_return;
+  }
   if (!self) co_return;
   for (const DataFrame& frame : frames) {
     const std::string bytes = frame.getBytes();
@@ -193,16 +200,21 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
   }
 }
 
-QCoro::Task<> SocketConnection::_verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id) {
+QCoro::Task<> SocketConnection::_verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id,
+                                                     std::shared_ptr<PendingAnswer> answer) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
-  co_await clock->delay(self->_settings.requestTimeout);
+  // The wait ends with the answer; the connection completes every answer when it goes.
+  const QObject* unanswered = answer->unanswered();
+  answer.reset();
+  if (unanswered == nullptr) co_return;
+  if (!co_await clock->delay(self->_settings.requestTimeout, unanswered)) co_return;
   if (self) self->_verifyUnhandledRequests(id);
 }
 
 QCoro::Task<> SocketConnection::_reconnectAfterDelay(QPointer<SocketConnection> self, uint64_t generation,
                                                      std::chrono::milliseconds delay) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
-  co_await clock->delay(delay);
+  if (!co_await clock->delay(delay, self.data())) co_return;
   if (self && self->_connectGeneration == generation) self->_open();
 }
 
@@ -219,7 +231,7 @@ QCoro::Task<> SocketConnection::_watchForStall(QPointer<SocketConnection> self) 
                                                   .arg(self->_frames.partialBytes()));
       co_return;
     }
-    co_await clock->delay(std::chrono::milliseconds((waitMicros + 999) / 1000));
+    if (!co_await clock->delay(std::chrono::milliseconds((waitMicros + 999) / 1000), self.data())) co_return;
     if (!self) co_return;
   }
   self->_watchingForStall = false;

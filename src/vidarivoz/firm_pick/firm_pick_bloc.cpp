@@ -142,8 +142,7 @@ QCoro::Task<std::vector<FirmPickModel>> FirmPickBloc::_getFirmList(bool makeSure
     if (!failure) break;
     handleFirmListFailure(failure);
     const bool isFinal = IApiExceptionHandler::isUnauthorized(failure);
-    co_await clock->delay(retryDelay);
-    if (life.expired()) co_return std::vector<FirmPickModel>{};
+    if (!co_await clock->delay(retryDelay, lifetime())) co_return std::vector<FirmPickModel>{};
     if (isFinal || !makeSureRequestIsDone) break;
   }
 

@@ -48,7 +48,7 @@ void SecretWidget::onLogoTap() {
 QCoro::Task<> SecretWidget::resetLater() {
   const QPointer<SecretWidget> self(this);
   const std::shared_ptr<foundation::Clock> clock = _clock;
-  co_await clock->delay(tapWindow);
+  if (!co_await clock->delay(tapWindow, this)) co_return;
   if (self) self->resetTapCounter();
 }
 

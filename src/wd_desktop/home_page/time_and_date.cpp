@@ -73,7 +73,7 @@ QCoro::Task<> TimeAndDate::_tick() {
   const std::shared_ptr<foundation::Clock> clock = _clock;
   try {
     while (*alive) {
-      co_await clock->delay(tickInterval);
+      if (!co_await clock->delay(tickInterval, this)) co_return;
       if (!*alive) co_return;
       _render();
     }

@@ -58,8 +58,7 @@ QCoro::Task<> UsersBloc::_onGetUsersList(GetUsersList) {
   // comes, the answer is unauthorised or the login card ends.
   while (!answer.employees && !answer.unauthorized) {
     if (life.expired()) co_return;
-    co_await clock->delay(retryDelay);
-    if (life.expired()) co_return;
+    if (!co_await clock->delay(retryDelay, lifetime())) co_return;
     answer = co_await _getEmployees(true);
   }
   if (life.expired() || !answer.employees) co_return;

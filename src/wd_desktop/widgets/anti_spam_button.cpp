@@ -38,7 +38,7 @@ void AntiSpamButton::_onPressed() {
 QCoro::Task<> AntiSpamButton::_leavePauseLater() {
   const QPointer<AntiSpamButton> self(this);
   const std::shared_ptr<foundation::Clock> clock = _clock;
-  co_await clock->delay(pause);
+  if (!co_await clock->delay(pause, this)) co_return;
   if (self) self->_setPause(false);
 }
 

@@ -69,7 +69,8 @@ struct Poll {
   ExeOpenerTiming timing = state().timing;
   foundation::DateTime start = clock->now();
 
-  QCoro::Task<> wait() const { return clock->delay(timing.pollInterval); }
+  // The opener's state is the program's own and outlives every poll.
+  QCoro::Task<bool> wait() const { return clock->delay(timing.pollInterval, nullptr); }
   bool limitReached() const {
     const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(timing.limit).count();
     return !clock->now().isBefore(start.addMicroseconds(limit));

@@ -425,13 +425,22 @@ TEST_F(SocketConnectionTest, AStalledFrameIsDroppedAfterItsTimeoutAndAMovingOneI
   EXPECT_EQ(host.connectionCount(), 2u);
 }
 
+// The check for a missing answer waits no longer than the answer, nor than the connection.
 TEST_F(SocketConnectionTest, DestroyingTheConnectionAnswersWaitingRequests) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.enqueue(HostAnswer::json(200, "answered"));
   host.enqueue(HostAnswer::silence());
-  auto connection = open();
+  auto connection = open({.clock = clock});
+  EXPECT_EQ(await(get(*connection, "/v1/answered")).bodyBytes, "answered");
+  EXPECT_EQ(clock->pendingDelays(), 0u);
+
   const auto outcome = get(*connection, "/v1/silence");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 1; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 2; }, kWaitMs));
+  EXPECT_EQ(clock->pendingDelays(), 1u);
   connection.reset();
   expectTimeoutAnswer(await(outcome));
+  EXPECT_EQ(clock->pendingDelays(), 0u);
 }
 
 TEST_F(SocketConnectionTest, ReadsTheIniOnlyOnTheDesktop) {

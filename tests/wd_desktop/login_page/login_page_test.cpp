@@ -184,7 +184,7 @@ TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   auto services = this->services();
   services.verifyCredentials = [this, &checks](pelmor_connection::PostTokenPasswordModel model) -> QCoro::Task<bool> {
     checks.push_back({model.license(), model.user(), model.pass()});
-    co_await clock->delay(1h);  // an answer that takes its time
+    co_await clock->delay(1h, nullptr);  // an answer that takes its time
     co_return true;
   };
   auto page = std::make_unique<LoginPage>(wd_desktop::LoginPageOptions{.services = services});

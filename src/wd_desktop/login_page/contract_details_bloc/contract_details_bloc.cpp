@@ -50,8 +50,7 @@ QCoro::Task<> ContractDetailsBloc::_onGetContractDetails(GetContractDetails) {
     // they come or the answer is unauthorised.
     emit(state().copyWith({.contractDetailsModel = std::nullopt}));
     while (!answer.details && !answer.unauthorized && retry.keepAsking()) {
-      co_await retry.clock->delay(retry.delay);
-      if (life.expired()) co_return;
+      if (!co_await retry.clock->delay(retry.delay, lifetime())) co_return;
       if (!retry.keepAsking()) co_return;
       answer = co_await _getContractDetails(true);
       if (life.expired()) co_return;
