@@ -1,6 +1,6 @@
 #include "foundation/async_mutex.h"
 
-#include <QCoreApplication>
+#include "foundation/event_loop_waits.h"
 
 namespace foundation {
 
@@ -24,11 +24,7 @@ void AsyncMutex::_release() {
   // of the releasing coroutine's stack.
   const std::coroutine_handle<> next = _waiters.front();
   _waiters.pop_front();
-  if (QCoreApplication::instance() == nullptr ||
-      !QMetaObject::invokeMethod(
-          &_context, [next] { next.resume(); }, Qt::QueuedConnection)) {
-    next.resume();
-  }
+  resumeFromEventLoop(next, &_context);
 }
 
 }  // namespace foundation

@@ -18,7 +18,8 @@ class Clock {
   virtual DateTime now() const = 0;
   // Completes with true once the duration has passed; other work of the event loop goes on meanwhile.
   // A wait with an owner ends earlier, with false, when the owner is destroyed, so no wait outlives what
-  // it waits for; after false the waiting code returns without touching the owner. nullptr: no owner.
+  // it waits for. It then resumes from the event loop, after the owner's destructor; after false the
+  // waiting code returns without touching the owner. nullptr: no owner.
   virtual QCoro::Task<bool> delay(std::chrono::milliseconds duration, const QObject* owner) = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include "foundation/clock.h"
@@ -33,13 +34,15 @@ void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.name; }
 
 class ClockWait : public testing::TestWithParam<ClockCase> {};
 
-TEST_P(ClockWait, EndsAtOnceWithFalseWhenItsOwnerIsDestroyed) {
+// False from the event loop's next turn, not from inside the owner's destructor.
+TEST_P(ClockWait, EndsWithFalseSoonAfterItsOwnerIsDestroyed) {
   const std::shared_ptr<foundation::Clock> clock = GetParam().make();
   auto owner = std::make_unique<QObject>();
   std::optional<bool> result;
   QCoro::Task<> wait = waitFor(clock, 1h, owner.get(), result);
-  EXPECT_FALSE(result.has_value());
   owner.reset();
+  EXPECT_FALSE(result.has_value());
+  QCoreApplication::processEvents();
   EXPECT_EQ(result, false);
   EXPECT_TRUE(wait.isReady());
   if (auto* fake = dynamic_cast<test_support::FakeClock*>(clock.get())) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include "foundation/run_sync.h"
@@ -69,6 +70,7 @@ TEST(FakeClock, AnOwnersEndEndsOnlyItsOwnWait) {
   QCoro::Task<> a = waitFor(clock, 1s, gone.get(), first);
   QCoro::Task<> b = waitFor(clock, 1s, &stays, second);
   gone.reset();
+  QCoreApplication::processEvents();
   EXPECT_EQ(first, false);
   EXPECT_FALSE(second.has_value());
   EXPECT_EQ(clock->pendingDelays(), 1u);

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include "foundation/event_loop_waits.h"
+
 namespace test_support {
 
 struct FakeClock::SleepAwaiter {
@@ -67,7 +69,7 @@ void FakeClock::endForGoneOwner(uint64_t order) {
   const std::coroutine_handle<> handle = sleeper->handle;
   *sleeper->ownerGone = true;
   _sleepers.erase(sleeper);
-  handle.resume();
+  foundation::resumeFromEventLoop(handle);
 }
 
 void FakeClock::advance(std::chrono::milliseconds duration) {

@@ -22,7 +22,7 @@ class FakeClock : public foundation::Clock {
   FakeClock& operator=(const FakeClock&) = delete;
 
   foundation::DateTime now() const override { return _now; }
-  // Ends when time reaches its end, or with false at once when the owner is destroyed.
+  // Ends when time reaches its end, or with false (from the event loop) when the owner is destroyed.
   QCoro::Task<bool> delay(std::chrono::milliseconds duration, const QObject* owner) override;
 
   // Moves time forward and ends, in order of their end, the delays that end by the new time.

@@ -4,13 +4,13 @@
 #include <coroutine>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
+#include "foundation/event_loop_waits.h"
 #include "foundation/json_limits.h"
 #include "foundation/logging.h"
 #include "foundation/uri_encoding.h"
@@ -34,12 +34,7 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
     _response = std::move(response);
     _unanswered.reset();
     const std::coroutine_handle<> waiter = std::exchange(_waiter, nullptr);
-    if (!waiter) return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr || !QMetaObject::invokeMethod(
-                              app, [waiter] { waiter.resume(); }, Qt::QueuedConnection)) {
-      waiter.resume();
-    }
+    if (waiter) foundation::resumeFromEventLoop(waiter);
   }
 
   struct Awaiter {

@@ -139,6 +139,7 @@ QCoro::Task<std::vector<FirmPickModel>> FirmPickBloc::_getFirmList(bool makeSure
     } catch (const std::exception&) {
       failure = std::current_exception();
     }
+    if (life.expired()) co_return std::vector<FirmPickModel>{};
     if (!failure) break;
     handleFirmListFailure(failure);
     const bool isFinal = IApiExceptionHandler::isUnauthorized(failure);

@@ -1,15 +1,14 @@
 #include "wd_desktop/application/exit_dialog.h"
 
 #include <QApplication>
-#include <QCoroSignal>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/event_loop_waits.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
@@ -113,10 +112,9 @@ QCoro::Task<std::optional<bool>> ExitDialog::showExitDialog(std::shared_ptr<foun
   if (context != nullptr) {
     dialog->move(context->mapToGlobal(context->rect().center()) - dialog->rect().center());
   }
-  // Resumed through a queued call: the dialog must still exist then, so it goes only afterwards.
-  const QPointer<ExitDialogView> guard(dialog);
-  co_await qCoro(dialog, &QDialog::finished);
-  if (guard) guard->deleteLater();
+  // A dialog that goes without an answer (its window closed under it) counts as no answer.
+  foundation::SignalOrEnd finished(dialog, &QDialog::finished, dialog);
+  if (co_await finished) dialog->deleteLater();
   co_return *answer;
 }
 
