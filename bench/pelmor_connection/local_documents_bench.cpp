@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_documents_handler.h"
+#include "support/median_reporter.h"
 
 namespace {
 
@@ -124,33 +126,6 @@ void documentCounts(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_GetDocuments)->Apply(documentCounts);
 BENCHMARK(BM_SqliteInProcess)->Apply(documentCounts);
 
-// Keeps the time of each run per benchmark and size: the single run's, or with repetitions the median's
-// (not the mean's, the standard deviation's or the coefficient of variation's).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.error_occurred) continue;
-      const auto key = std::make_pair(run.run_name.function_name, run.run_name.args);
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") _times[key] = {run.GetAdjustedRealTime(), true};
-      } else if (!_times[key].second) {
-        _times[key] = {run.GetAdjustedRealTime(), false};
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  double time(const std::string& function, int documents) const {
-    const auto it = _times.find({function, "documents:" + std::to_string(documents)});
-    return it == _times.end() ? 0 : it->second.first;
-  }
-
- private:
-  // (function, arguments) -> (time, whether it is a median)
-  std::map<std::pair<std::string, std::string>, std::pair<double, bool>> _times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,15 +143,18 @@ int main(int argc, char** argv) {
   }
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  MedianReporter reporter([](const benchmark::BenchmarkReporter::Run& run) -> std::optional<double> {
+    return run.GetAdjustedRealTime();
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   for (const int documents : kDocumentCounts) {
-    const double handler = reporter.time("BM_GetDocuments", documents);
-    const double sqlite = reporter.time("BM_SqliteInProcess", documents);
-    if (handler > 0 && sqlite > 0) {
+    const std::string arguments = "documents:" + std::to_string(documents);
+    const std::optional<double> handler = reporter.value("BM_GetDocuments", arguments);
+    const std::optional<double> sqlite = reporter.value("BM_SqliteInProcess", arguments);
+    if (handler && sqlite && *sqlite > 0) {
       std::printf("%7d documents: getDocuments / in-process SQLite: %.2f (goal: at most 2)\n", documents,
-                  handler / sqlite);
+                  *handler / *sqlite);
     }
   }
   locator.reset();

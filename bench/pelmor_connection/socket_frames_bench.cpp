@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "pelmor_connection/sockets/frame_reader.h"
 #include "pelmor_connection/sockets/models/data_frame.h"
 #include "pelmor_connection/sockets/models/outgoing_data.h"
+#include "support/median_reporter.h"
 
 namespace {
 
@@ -157,38 +159,21 @@ BENCHMARK(BM_FrameDecodeWhole)->Apply(payloadSizes);
 BENCHMARK(BM_FrameDecodeStreamed)->Apply(payloadSizes);
 BENCHMARK(BM_AnswerPath)->Apply(payloadSizes);
 
-// Keeps the answer path's MB/s per size (the median with repetitions).
-class AnswerPathReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.error_occurred || run.run_name.function_name != "BM_AnswerPath") continue;
-      const auto counter = run.counters.find("MB/s");
-      if (counter == run.counters.end()) continue;
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") _rates[run.run_name.args] = {counter->second.value, true};
-      } else if (!_rates[run.run_name.args].second) {
-        _rates[run.run_name.args] = {counter->second.value, false};
-      }
+// The answer path's MB/s per size against the goal.
+void printAnswerPathSummary(const MedianReporter& reporter) {
+  bool any = false;
+  for (int64_t size = 256; size <= (4 << 20); size *= 4) {
+    const std::optional<double> rate = reporter.value("BM_AnswerPath", "bytes:" + std::to_string(size));
+    if (!rate) continue;
+    if (!any) {
+      std::printf("\nanswer path (frames from 64 KiB blocks + message JSON + response text), goal >= %.0f MB/s:\n",
+                  kAnswerPathGoal);
+      any = true;
     }
-    ConsoleReporter::ReportRuns(runs);
+    std::printf("  %8lld B: %7.1f MB/s %s\n", static_cast<long long>(size), *rate,
+                *rate >= kAnswerPathGoal ? "" : "(below the goal)");
   }
-
-  void printSummary() const {
-    if (_rates.empty()) return;
-    std::printf("\nanswer path (frames from 64 KiB blocks + message JSON + response text), goal >= %.0f MB/s:\n",
-                kAnswerPathGoal);
-    for (int64_t size = 256; size <= (4 << 20); size *= 4) {
-      const auto it = _rates.find("bytes:" + std::to_string(size));
-      if (it == _rates.end()) continue;
-      std::printf("  %8lld B: %7.1f MB/s %s\n", static_cast<long long>(size), it->second.first,
-                  it->second.first >= kAnswerPathGoal ? "" : "(below the goal)");
-    }
-  }
-
- private:
-  std::map<std::string, std::pair<double, bool>> _rates;
-};
+}
 
 }  // namespace
 
@@ -197,9 +182,13 @@ int main(int argc, char** argv) {
   foundation::keepLargeBuffersInTheHeap();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  AnswerPathReporter reporter;
+  MedianReporter reporter([](const benchmark::BenchmarkReporter::Run& run) -> std::optional<double> {
+    const auto rate = run.counters.find("MB/s");
+    if (run.run_name.function_name != "BM_AnswerPath" || rate == run.counters.end()) return std::nullopt;
+    return rate->second.value;
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
+  printAnswerPathSummary(reporter);
   benchmark::Shutdown();
   return 0;
 }

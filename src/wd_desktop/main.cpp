@@ -11,7 +11,5 @@ int main(int argc, char** argv) {
   foundation::keepLargeBuffersInTheHeap();
   const char* exitAfterFirstPaint = std::getenv("WD_EXIT_AFTER_FIRST_PAINT");
   return wd_desktop::runApplication(
-      argc, argv,
-      {.exitAfterFirstPaint = exitAfterFirstPaint != nullptr && std::strcmp(exitAfterFirstPaint, "") != 0 &&
-                              std::strcmp(exitAfterFirstPaint, "0") != 0});
+      argc, argv, {.exitAfterFirstPaint = exitAfterFirstPaint != nullptr && std::strcmp(exitAfterFirstPaint, "1") == 0});
 }

@@ -119,9 +119,7 @@ QCoro::Task<> ConnectivityService::sendWaitingRequests() {
   }
   // The next pass comes whatever this one met.
   if (!*alive) co_return;
-  if (!co_await clock->delay(interval, &_lifetime)) co_return;
-  if (!*alive) co_return;
-  (void)sendWaitingRequests();
+  if (co_await clock->delay(interval, &_lifetime)) (void)sendWaitingRequests();
 }
 
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {

@@ -171,7 +171,7 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
   if (!slot) slot = std::make_shared<PendingAnswer>();
   const std::shared_ptr<PendingAnswer> answer = slot;
   _send(this, std::move(frames));
-  _verifyAfterTimeout(this, id, answer);
+  _verifyAfterTimeout(this, id, answer->unanswered());
   // Only the answer is used from here on; the connection may be gone when it comes.
   co_return co_await *answer;
 }
@@ -196,21 +196,18 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
 }
 
 QCoro::Task<> SocketConnection::_verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id,
-                                                     std::shared_ptr<PendingAnswer> answer) {
+                                                     const QObject* unanswered) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
   // The wait ends with the answer; the connection completes every answer when it goes.
-  const QObject* unanswered = answer->unanswered();
-  answer.reset();
-  if (unanswered == nullptr) co_return;
-  if (!co_await clock->delay(self->_settings.requestTimeout, unanswered)) co_return;
-  if (self) self->_verifyUnhandledRequests(id);
+  const bool stillUnanswered = co_await clock->delay(self->_settings.requestTimeout, unanswered);
+  if (stillUnanswered && self) self->_verifyUnhandledRequests(id);
 }
 
 QCoro::Task<> SocketConnection::_reconnectAfterDelay(QPointer<SocketConnection> self, uint64_t generation,
                                                      std::chrono::milliseconds delay) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
   if (!co_await clock->delay(delay, self.data())) co_return;
-  if (self && self->_connectGeneration == generation) self->_open();
+  if (self->_connectGeneration == generation) self->_open();
 }
 
 QCoro::Task<> SocketConnection::_watchForStall(QPointer<SocketConnection> self) {
@@ -227,7 +224,6 @@ QCoro::Task<> SocketConnection::_watchForStall(QPointer<SocketConnection> self) 
       co_return;
     }
     if (!co_await clock->delay(std::chrono::milliseconds((waitMicros + 999) / 1000), self.data())) co_return;
-    if (!self) co_return;
   }
   self->_watchingForStall = false;
 }

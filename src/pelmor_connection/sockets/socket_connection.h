@@ -110,8 +110,8 @@ class SocketConnection : public QObject {
   ConnectionData _getConnectionData();
 
   static QCoro::Task<> _send(QPointer<SocketConnection> self, std::vector<DataFrame> frames);
-  static QCoro::Task<> _verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id,
-                                           std::shared_ptr<PendingAnswer> answer);
+  // Answers 504 when the request's answer has not come within the request timeout.
+  static QCoro::Task<> _verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id, const QObject* unanswered);
   static QCoro::Task<> _reconnectAfterDelay(QPointer<SocketConnection> self, uint64_t generation,
                                             std::chrono::milliseconds delay);
   // Runs while an incomplete frame is held; drops the connection once no bytes came for stalledFrameTimeout.

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -46,10 +45,8 @@ void SecretWidget::onLogoTap() {
 }
 
 QCoro::Task<> SecretWidget::resetLater() {
-  const QPointer<SecretWidget> self(this);
   const std::shared_ptr<foundation::Clock> clock = _clock;
-  if (!co_await clock->delay(tapWindow, this)) co_return;
-  if (self) self->resetTapCounter();
+  if (co_await clock->delay(tapWindow, this)) resetTapCounter();
 }
 
 void SecretWidget::onSecretWidget() {

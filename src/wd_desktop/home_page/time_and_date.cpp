@@ -50,8 +50,6 @@ TimeAndDate::TimeAndDate(QWidget* parent, std::shared_ptr<foundation::Clock> clo
   _tick();
 }
 
-TimeAndDate::~TimeAndDate() { *_alive = false; }
-
 QString TimeAndDate::time() const { return _time->text(); }
 QString TimeAndDate::weekday() const { return _weekday->text(); }
 QString TimeAndDate::date() const { return _date->text(); }
@@ -68,15 +66,10 @@ void TimeAndDate::_render() {
 }
 
 QCoro::Task<> TimeAndDate::_tick() {
-  // The view may go while a tick waits; the clock and the flag outlive it.
-  const std::shared_ptr<bool> alive = _alive;
+  // The view may go while a tick waits: the wait then ends, and the clock outlives it.
   const std::shared_ptr<foundation::Clock> clock = _clock;
   try {
-    while (*alive) {
-      if (!co_await clock->delay(tickInterval, this)) co_return;
-      if (!*alive) co_return;
-      _render();
-    }
+    while (co_await clock->delay(tickInterval, this)) _render();
   } catch (const std::exception& error) {
     qCWarning(lcWdDesktop) << "clock stopped:" << error.what();
   }

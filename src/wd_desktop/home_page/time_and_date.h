@@ -21,7 +21,6 @@ class TimeAndDate : public QWidget {
  public:
   // The system clock when none is given. The ticks start now and end with the view.
   explicit TimeAndDate(QWidget* parent = nullptr, std::shared_ptr<foundation::Clock> clock = nullptr);
-  ~TimeAndDate() override;
 
   QString time() const;
   QString weekday() const;
@@ -35,7 +34,6 @@ class TimeAndDate : public QWidget {
   QLabel* _time;
   QLabel* _weekday;
   QLabel* _date;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace wd_desktop

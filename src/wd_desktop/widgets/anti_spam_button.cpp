@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include <QPointer>
-
 #include "foundation/clock.h"
 #include "vidarivoz/circular_progress_indicator.h"
 #include "wd_desktop/logging.h"
@@ -36,10 +34,8 @@ void AntiSpamButton::_onPressed() {
 }
 
 QCoro::Task<> AntiSpamButton::_leavePauseLater() {
-  const QPointer<AntiSpamButton> self(this);
   const std::shared_ptr<foundation::Clock> clock = _clock;
-  if (!co_await clock->delay(pause, this)) co_return;
-  if (self) self->_setPause(false);
+  if (co_await clock->delay(pause, this)) _setPause(false);
 }
 
 void AntiSpamButton::_setPause(bool inPause) {

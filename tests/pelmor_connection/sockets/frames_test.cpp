@@ -160,9 +160,13 @@ TEST(FrameReaderTest, FramesBeforeAFaultAreKept) {
 
 // The same frames whatever blocks the stream arrives in; a fault drops what is held.
 TEST(FrameAssemblerTest, BlocksOfAnySizeGiveTheSameFrames) {
-  const std::string stream = frameBytes(FrameType::jsonData, 5, R"({"response":"ok","statusCode":200})") +
-                             frameBytes(FrameType::fileData, 5, std::string(300, 'f')) +
-                             frameBytes(FrameType::endTransmission, 5, "");
+  const std::string first = frameBytes(FrameType::jsonData, 5, R"({"response":"ok","statusCode":200})");
+  const std::string second = frameBytes(FrameType::fileData, 5, std::string(300, 'f'));
+  const std::string stream = first + second + frameBytes(FrameType::endTransmission, 5, "");
+  // Nothing is held where a block ends at the end of a frame.
+  const auto endsAFrame = [&](std::size_t at) {
+    return at == first.size() || at == first.size() + second.size() || at >= stream.size();
+  };
   for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{21}, std::size_t{64}, stream.size()}) {
     SCOPED_TRACE(block);
     FrameAssembler assembler;
@@ -171,7 +175,7 @@ TEST(FrameAssemblerTest, BlocksOfAnySizeGiveTheSameFrames) {
       FrameAssembler::Frames read = assembler.push(std::string_view(stream).substr(at, block));
       EXPECT_FALSE(read.fault.has_value());
       for (auto& frame : read.frames) frames.push_back(std::move(frame));
-      EXPECT_EQ(assembler.partialBytes() == 0, at + block >= stream.size() || at + block == 55 || at + block == 376);
+      EXPECT_EQ(assembler.partialBytes() == 0, endsAFrame(at + block));
     }
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].data, R"({"response":"ok","statusCode":200})");
@@ -181,7 +185,7 @@ TEST(FrameAssemblerTest, BlocksOfAnySizeGiveTheSameFrames) {
 
   FrameAssembler assembler;
   EXPECT_TRUE(assembler.push(stream.substr(0, 30)).frames.empty());
-  const FrameAssembler::Frames broken = assembler.push(stream.substr(30, 25) + "\x09");
+  const FrameAssembler::Frames broken = assembler.push(stream.substr(30, first.size() - 30) + "\x09");
   EXPECT_EQ(broken.frames.size(), 1u);
   EXPECT_TRUE(broken.fault.has_value());
   EXPECT_EQ(assembler.partialBytes(), 0u);
