@@ -82,6 +82,14 @@ void FakeClock::advance(std::chrono::milliseconds duration) {
   }
 }
 
+std::optional<std::chrono::milliseconds> FakeClock::nextDueIn() const {
+  if (_sleepers.empty()) return std::nullopt;
+  const auto earliest = std::min_element(_sleepers.begin(), _sleepers.end(),
+                                         [](const Sleeper& a, const Sleeper& b) { return a.dueMicros < b.dueMicros; });
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::microseconds(std::max<int64_t>(earliest->dueMicros - _now.microsecondsSinceEpoch(), 0)));
+}
+
 std::chrono::milliseconds FakeClock::elapsed() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::microseconds(_now.microsecondsSinceEpoch() - _start.microsecondsSinceEpoch()));

@@ -6,6 +6,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -31,6 +32,8 @@ class FakeClock : public foundation::Clock {
   // end of the earliest pending delay. Off: only advance() moves time.
   void setAutoAdvance(bool on) { _autoAdvance = on; }
   std::size_t pendingDelays() const { return _sleepers.size(); }
+  // How long until the earliest pending delay ends; nothing when none is pending.
+  std::optional<std::chrono::milliseconds> nextDueIn() const;
   // Time passed since construction.
   std::chrono::milliseconds elapsed() const;
 

@@ -234,6 +234,12 @@ void FakeHostServer::answerInReverseOrder(std::size_t count) {
 void FakeHostServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     ++_accepted;
+    if (_closeOnAccept) {
+      // An orderly close: the client has its connection and then loses it.
+      socket->close();
+      socket->deleteLater();
+      continue;
+    }
     auto* connection = new Connection(socket, this);
     QObject::connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { onBytes(connection); });
     QObject::connect(socket, &QTcpSocket::disconnected, connection, &QObject::deleteLater);

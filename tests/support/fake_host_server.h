@@ -134,6 +134,8 @@ class FakeHostServer : public QObject {
 
   // Closes every client connection; the server goes on listening.
   void dropConnections();
+  // On: closes each new connection as soon as it is accepted, before reading anything.
+  void setCloseOnAccept(bool on) { _closeOnAccept = on; }
   // Stops listening and closes every connection; start listens again on the same port.
   void stop();
   void start();
@@ -164,6 +166,7 @@ class FakeHostServer : public QObject {
   std::vector<HostRequest> _requests;
   std::size_t _accepted = 0;
   std::size_t _protocolErrors = 0;
+  bool _closeOnAccept = false;
 };
 
 }  // namespace test_support

@@ -1,8 +1,19 @@
 #include "pelmor_connection/sockets/ini_file.h"
 
+#include <QtGlobal>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "foundation/text_codec.h"
 
@@ -66,12 +77,95 @@ IniFile IniFile::parse(std::string_view bytes) {
   return ini;
 }
 
-std::optional<IniFile> IniFile::read(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+namespace {
+
+using ReadFailure = IniFile::ReadFailure;
+
+// The file's bytes, or why there are none; at most maxFileBytes are ever held.
+std::optional<std::string> readBoundedFile(const std::string& path, ReadFailure& failure) {
+  constexpr std::size_t limit = IniFile::maxFileBytes;
+#ifdef Q_OS_UNIX
+  // Non-blocking, so that opening a pipe does not wait for a writer; fstat then judges what was opened.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::missing : ReadFailure::unreadable;
+    return std::nullopt;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    failure = ReadFailure::unreadable;
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    failure = ReadFailure::notRegularFile;
+    return std::nullopt;
+  }
+  if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > limit) {
+    failure = ReadFailure::tooLarge;
+    return std::nullopt;
+  }
+  // One byte more than allowed tells a file that grew since fstat.
+  std::string bytes(limit + 1, '\0');
+  std::size_t size = 0;
+  while (size < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failure = ReadFailure::unreadable;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+#else
+  const QFileInfo info(QString::fromStdString(path));
+  if (!info.exists()) {
+    failure = ReadFailure::missing;
+    return std::nullopt;
+  }
+  if (!info.isFile()) {
+    failure = ReadFailure::notRegularFile;
+    return std::nullopt;
+  }
+  if (info.size() < 0 || static_cast<std::size_t>(info.size()) > limit) {
+    failure = ReadFailure::tooLarge;
+    return std::nullopt;
+  }
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly)) {
+    failure = ReadFailure::unreadable;
+    return std::nullopt;
+  }
+  const QByteArray read = file.read(static_cast<qint64>(limit + 1));
+  if (file.error() != QFileDevice::NoError) {
+    failure = ReadFailure::unreadable;
+    return std::nullopt;
+  }
+  std::string bytes(read.constData(), static_cast<std::size_t>(read.size()));
+  const std::size_t size = bytes.size();
+#endif
+  if (size > limit) {
+    failure = ReadFailure::tooLarge;
+    return std::nullopt;
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<IniFile> IniFile::read(const std::string& path, ReadFailure* failure) {
+  ReadFailure why = ReadFailure::unreadable;
+  const std::optional<std::string> bytes = readBoundedFile(path, why);
+  if (!bytes) {
+    if (failure != nullptr) *failure = why;
+    return std::nullopt;
+  }
+  return parse(*bytes);
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {

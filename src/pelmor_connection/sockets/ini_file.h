@@ -1,6 +1,7 @@
 #pragma once
 // A small INI reader for the host suite's settings file.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +18,20 @@ class IniFile {
   // The file's bytes: UTF-16 (little or big endian) when they begin with its byte order mark; else UTF-8,
   // after a UTF-8 byte order mark if there is one, or Latin-1 when they are not UTF-8.
   static IniFile parse(std::string_view bytes);
-  // Nothing when the file does not exist or cannot be read.
-  static std::optional<IniFile> read(const std::string& path);
+  // Far above any real settings file; a larger file is refused unread.
+  static constexpr std::size_t maxFileBytes = std::size_t{1} << 20;
+
+  // Why read gave nothing.
+  enum class ReadFailure {
+    missing,         // no such file
+    unreadable,      // the file cannot be opened or read
+    notRegularFile,  // a directory, a pipe, a device or another special file
+    tooLarge,        // more than maxFileBytes
+  };
+
+  // Nothing when the path is not a regular file (after links), holds more than maxFileBytes, does not exist
+  // or cannot be read; failure then tells which. Never waits for a writer: a pipe is refused unopened.
+  static std::optional<IniFile> read(const std::string& path, ReadFailure* failure = nullptr);
 
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
 

@@ -134,7 +134,15 @@ std::string SocketConnection::_halvornIniPath() const {
 }
 
 std::optional<std::string> SocketConnection::_readHalvornIni(const std::string& key) {
-  if (!_parsedIni) _parsedIni = IniFile::read(_halvornIniPath());
+  if (!_parsedIni && !_iniRefused) {
+    IniFile::ReadFailure failure = IniFile::ReadFailure::missing;
+    _parsedIni = IniFile::read(_halvornIniPath(), &failure);
+    // A file of the wrong kind or size stays so; it is not opened again for the next key.
+    if (!_parsedIni && (failure == IniFile::ReadFailure::notRegularFile ||
+                        failure == IniFile::ReadFailure::tooLarge)) {
+      _iniRefused = failure;
+    }
+  }
   if (!_parsedIni) return std::nullopt;
   return _parsedIni->value("System", key);
 }
@@ -142,12 +150,18 @@ std::optional<std::string> SocketConnection::_readHalvornIni(const std::string& 
 ConnectionData SocketConnection::_getConnectionData() {
   const IniConnectionData read =
       readIniConnectionData([this](const std::string& key) { return _readHalvornIni(key); });
-  const std::string path = _halvornIniPath();
-  if (!read.portFromIni && !read.hostFromIni && QFileInfo::exists(QString::fromStdString(path))) {
+  const QString path = QString::fromStdString(_halvornIniPath());
+  if (_iniRefused) {
     qCWarning(lcPelmorConnection).noquote()
-        << "host socket:" << QString::fromStdString(path)
-        << "gives no usable SocketPort or address in its section [System]; using" << read.data.port
-        << "on" << foundation::qtext(read.data.host);
+        << "host socket:" << path
+        << (*_iniRefused == IniFile::ReadFailure::tooLarge
+                ? QStringLiteral("is larger than %1 bytes").arg(IniFile::maxFileBytes)
+                : QStringLiteral("is no regular file"))
+        << "and is read as missing; using" << read.data.port << "on" << foundation::qtext(read.data.host);
+  } else if (!read.portFromIni && !read.hostFromIni && QFileInfo::exists(path)) {
+    qCWarning(lcPelmorConnection).noquote()
+        << "host socket:" << path << "gives no usable SocketPort or address in its section [System]; using"
+        << read.data.port << "on" << foundation::qtext(read.data.host);
   }
   return read.data;
 }
@@ -170,28 +184,31 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
   std::shared_ptr<PendingAnswer>& slot = _pendingRequests[id];
   if (!slot) slot = std::make_shared<PendingAnswer>();
   const std::shared_ptr<PendingAnswer> answer = slot;
-  _send(this, std::move(frames));
+  _send(this, std::move(frames), answer->unanswered());
   _verifyAfterTimeout(this, id, answer->unanswered());
   // Only the answer is used from here on; the connection may be gone when it comes.
   co_return co_await *answer;
 }
 
-QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vector<DataFrame> frames) {
+QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vector<DataFrame> frames,
+                                     const QObject* unanswered) {
   const std::shared_ptr<foundation::Clock> clock = self->_clock;
   const std::chrono::milliseconds poll = self->_settings.sendPollInterval;
+  // The wait ends with the request: frames of a request that has completed are never written.
   while (self && self->_socket == nullptr) {
-    if (!co_await clock->delay(poll, self.data())) co_return;
+    if (!co_await clock->delay(poll, unanswered)) co_return;
   }
   if (!self) co_return;
   for (const DataFrame& frame : frames) {
+    const auto pending = self->_pendingRequests.find(frame.requestId);
+    if (pending == self->_pendingRequests.end()) continue;
     const std::string bytes = frame.getBytes();
     // The plain write: awaiting a socket write reports a wrong count.
     if (self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
       qCWarning(lcPelmorConnection) << "host socket: writing a frame failed:" << self->_socket->errorString();
     }
     // Only this connection can bring the answer.
-    if (const auto pending = self->_pendingRequests.find(frame.requestId); pending != self->_pendingRequests.end())
-      pending->second->sentOn = self->_openedConnections;
+    pending->second->sentOn = self->_openedConnections;
   }
 }
 
@@ -243,7 +260,8 @@ void SocketConnection::_open() {
     if (socket != _current) return;
     _socket = socket;
     ++_openedConnections;
-    _reconnectDelay = _settings.reconnectDelayMin;
+    _openedAtMicros = _clock->now().microsecondsSinceEpoch();
+    _frameReceived = false;
     qCInfo(lcPelmorConnection) << "host socket connected to" << foundation::qtext(_connectionData->host)
                                << _connectionData->port;
   });
@@ -292,6 +310,11 @@ void SocketConnection::_onConnectionEnded(QTcpSocket* socket, const QString& rea
     }
     for (const MyUuid& id : lost) _onTimeoutFrame(id);
   }
+  // Only a connection that served proves the host ready; one that a host closes at once keeps backing off.
+  if (wasOpen && (_frameReceived || _clock->now().microsecondsSinceEpoch() - _openedAtMicros >=
+                                        std::chrono::microseconds(_settings.steadyConnection).count())) {
+    _reconnectDelay = _settings.reconnectDelayMin;
+  }
   _closeCurrentSocket();
   const std::chrono::milliseconds delay = _reconnectDelay;
   _reconnectDelay = std::min(_reconnectDelay * 2, _settings.reconnectDelayMax);
@@ -312,6 +335,7 @@ void SocketConnection::_closeCurrentSocket() {
 void SocketConnection::_onSocketData(std::string_view bytes) {
   _lastBytesMicros = _clock->now().microsecondsSinceEpoch();
   FrameAssembler::Frames read = _frames.push(bytes);
+  if (!read.frames.empty()) _frameReceived = true;
   for (IncommingData& frame : read.frames) _onFrame(std::move(frame));
   if (read.fault) throw FrameProtocolError(*read.fault);
   if (_frames.partialBytes() > 0 && !_watchingForStall) _watchForStall(this);
@@ -380,7 +404,8 @@ foundation::HttpResponse SocketConnection::_answerFor(const MyUuid& id) {
   const auto chunks = _fileChunks.find(id);
   if (chunks == _fileChunks.end()) {
     response.addHeader("content-type", "application/json; charset=utf-8");
-    response.bodyBytes = *json->second.response;
+    // The stored answer is dropped right after this.
+    response.bodyBytes = std::move(*json->second.response);
     return response;
   }
 

@@ -45,10 +45,12 @@ struct SocketConnectionSettings {
   std::chrono::milliseconds requestTimeout{60'000};
   // How often frames that wait for a connection look again.
   std::chrono::milliseconds sendPollInterval{100};
-  // The pause before the next connection attempt doubles from the first value up to the second; an open
-  // connection starts it again from the first.
+  // The pause before the next connection attempt doubles from the first value up to the second. It starts
+  // again from the first after a connection that brought a frame from the host or stayed open for
+  // steadyConnection; a connection that the host closes at once goes on doubling it.
   std::chrono::milliseconds reconnectDelayMin{100};
   std::chrono::milliseconds reconnectDelayMax{3'200};
+  std::chrono::milliseconds steadyConnection{5'000};
   // An incomplete incoming frame that gets no further bytes for this long counts as a broken stream.
   std::chrono::milliseconds stalledFrameTimeout{5'000};
   // The system clock when absent.
@@ -109,7 +111,9 @@ class SocketConnection : public QObject {
   std::optional<std::string> _readHalvornIni(const std::string& key);
   ConnectionData _getConnectionData();
 
-  static QCoro::Task<> _send(QPointer<SocketConnection> self, std::vector<DataFrame> frames);
+  // Writes the frames of one request once a connection exists; nothing once the request has completed.
+  static QCoro::Task<> _send(QPointer<SocketConnection> self, std::vector<DataFrame> frames,
+                             const QObject* unanswered);
   // Answers 504 when the request's answer has not come within the request timeout.
   static QCoro::Task<> _verifyAfterTimeout(QPointer<SocketConnection> self, MyUuid id, const QObject* unanswered);
   static QCoro::Task<> _reconnectAfterDelay(QPointer<SocketConnection> self, uint64_t generation,
@@ -130,7 +134,8 @@ class SocketConnection : public QObject {
   void _onTimeoutFrame(const MyUuid& id);
   void _onEndTransmissionFrame(const MyUuid& id);
   void _verifyUnhandledRequests(const MyUuid& id);
-  // The answer of a request whose end frame came, or the 504 answer when the frames make none.
+  // The answer of a request whose end frame came, or the 504 answer when the frames make none. Takes the
+  // stored answer text; the caller drops what is left of the request.
   foundation::HttpResponse _answerFor(const MyUuid& id);
   static foundation::HttpResponse _getErrorResponse();
 
@@ -138,6 +143,8 @@ class SocketConnection : public QObject {
   std::shared_ptr<foundation::Clock> _clock;
   std::shared_ptr<TokenLoad> _tokenLoad;
   std::optional<IniFile> _parsedIni;
+  // Set when "Halvorn.ini" is of a kind or size that is never read.
+  std::optional<IniFile::ReadFailure> _iniRefused;
   std::optional<ConnectionData> _connectionData;
 
   QTcpSocket* _current = nullptr;  // the connection or the attempt under way
@@ -145,6 +152,8 @@ class SocketConnection : public QObject {
   uint64_t _connectGeneration = 0;
   uint64_t _openedConnections = 0;  // also the number of the open one
   std::chrono::milliseconds _reconnectDelay;
+  int64_t _openedAtMicros = 0;   // when the open connection opened (clock time)
+  bool _frameReceived = false;   // the open connection brought a complete frame
 
   PendingAnswers _pendingRequests;
   std::unordered_map<MyUuid, std::vector<std::string>, MyUuidHash> _fileChunks;

@@ -347,5 +347,32 @@ TEST_F(WaitingRequestsReplay, BadStoredRequestsAreCountedAndTheQueueGoesOn) {
   EXPECT_EQ(read(3)->requestCounter, 2);
 }
 
+// One row that cannot be read stops nothing: the others are sent, it stays in the queue, logged once.
+TEST_F(WaitingRequestsReplay, AnUnreadableRowIsLeftAndTheOthersAreSent) {
+  insert({.id = 1, .key = "K", .model = patchModel("F1", "D1")});
+  insert({.id = 2, .key = "K", .model = patchModel("F1", "D2")});
+  insert({.id = 3, .key = "K", .model = patchModel("F1", "D3")});
+  insert({.id = 4, .model = patchModel("F1", "D4")});
+  LocalDatabaseHandler::getLocalDatabase("F1").database().exec(
+      "UPDATE db_waiting_requests SET api_request = 7 WHERE id = 2");
+  const auto remainingIds = [] {
+    std::vector<int64_t> ids;
+    SQLite::Statement select(LocalDatabaseHandler::getLocalDatabase("F1").database(),
+                             "SELECT id FROM db_waiting_requests ORDER BY id");
+    while (select.executeStep()) ids.push_back(select.getColumn(0).getInt64());
+    return ids;
+  };
+
+  start();
+  finishPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D3", "D4"}));
+  EXPECT_EQ(remainingIds(), std::vector<int64_t>{2});
+  nextPass();
+  EXPECT_EQ(server.requests().size(), 3u);
+  EXPECT_EQ(remainingIds(), std::vector<int64_t>{2});
+  EXPECT_EQ(logged, std::vector<std::string>{
+                        "getWaitingRequestsList company:F1 employee: skipped unreadable row id:2"});
+}
+
 }  // namespace
 }  // namespace pelmor_connection

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "foundation/errors.h"
 #include "foundation/run_sync.h"
@@ -100,6 +103,69 @@ TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeLeftAlone) {
   SQLite::Database future(filePath("New"));
   EXPECT_EQ(userVersion(future), 3);
   EXPECT_EQ(columnNames(future, "db_documents").size(), 2u);
+}
+
+// A version-1 file that already has some of the step's columns (from an earlier run that added them but
+// did not record the version) gets only the missing ones and the version, on its first and every later open.
+TEST_F(LocalDatabaseFiles, VersionOneFileWithColumnsAlreadyPresentMigrates) {
+  struct Case {
+    const char* company;
+    const char* extraColumns;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"Folder", ", folder TEXT", {"document_number", "folder", "creator_employee_key"}},
+      {"Upper", ", FOLDER TEXT", {"document_number", "FOLDER", "creator_employee_key"}},
+      {"Both", ", folder TEXT, creator_employee_key TEXT", {"document_number", "folder", "creator_employee_key"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.company);
+    {
+      SQLite::Database db(filePath(c.company), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      db.exec(std::string("CREATE TABLE db_documents (document_number TEXT NOT NULL") + c.extraColumns + ")");
+      db.exec("INSERT INTO db_documents (document_number) VALUES ('D1')");
+      db.exec("PRAGMA user_version = 1");
+    }
+    for (int open = 0; open < 2; ++open) {
+      LocalDatabaseAccessor accessor(directory());
+      EXPECT_NO_THROW(accessor.getDatabase(c.company).database());
+      EXPECT_TRUE(accessor.getDatabase(c.company).isOpen());
+    }
+    SQLite::Database db(filePath(c.company));
+    EXPECT_EQ(userVersion(db), 2);
+    EXPECT_EQ(columnNames(db, "db_documents"), c.expected);
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_documents").getInt(), 1);
+  }
+}
+
+// Another connection that holds the write lock for a moment delays a write; it does not fail it.
+TEST_F(LocalDatabaseFiles, AWriteWaitsForALockHeldByAnotherConnection) {
+  LocalDatabaseAccessor accessor(directory());
+  SQLite::Database& db = accessor.getDatabase("Locked").database();
+
+  std::promise<bool> locked;
+  std::string holderFailure;
+  std::thread other([path = filePath("Locked"), &locked, &holderFailure] {
+    bool told = false;
+    try {
+      SQLite::Database holder(path, SQLite::OPEN_READWRITE);
+      holder.exec("BEGIN IMMEDIATE");
+      holder.exec("INSERT INTO db_items (key) VALUES ('held')");
+      locked.set_value(true);
+      told = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      holder.exec("COMMIT");
+    } catch (const std::exception& error) {
+      holderFailure = error.what();
+      if (!told) locked.set_value(false);
+    }
+  });
+  if (locked.get_future().get()) {
+    EXPECT_NO_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"));
+  }
+  other.join();
+  ASSERT_EQ(holderFailure, "");
+  EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_items").getInt(), 2);
 }
 
 TEST_F(LocalDatabaseFiles, ScanKeepsDuplicatesAndSkipsNoise) {

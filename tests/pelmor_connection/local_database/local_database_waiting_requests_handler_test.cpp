@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -107,6 +108,51 @@ TEST_F(WaitingRequestsQueue, ListAnswersOneEmployeesRowsByIdAndOnlyThem) {
   const auto empty = foundation::runSync(handler.getWaitingRequestsList("Muster", ""));
   ASSERT_EQ(empty.size(), 1u);  // the NULL employee never matches
   EXPECT_EQ(empty[0].id, 6);
+}
+
+// A row that cannot be read is left out of the list and left in the table; it is logged once, and the
+// employee's other rows are still listed. The file of "Loose" lacks the NOT NULL constraints, as a damaged
+// or foreign file may.
+TEST_F(WaitingRequestsQueue, AnUnreadableRowIsSkippedLoggedOnceAndKept) {
+  {
+    SQLite::Database loose(QDir(dir.path()).filePath("wdAppLoose.sqlite").toStdString(),
+                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    loose.exec("CREATE TABLE db_waiting_requests (id INTEGER PRIMARY KEY AUTOINCREMENT, employee TEXT, "
+               "insertion_date_time INTEGER, last_modify_date_time INTEGER, resource_key TEXT, "
+               "api_request INTEGER, request_model TEXT, request_status INTEGER, request_counter INTEGER, "
+               "recent_error_code TEXT)");
+    loose.exec("PRAGMA user_version = 2");
+    const char* rows[] = {
+        "(1, 'E', 0, 1, 0, '{}', 0, 0)",     // readable
+        "(2, 'E', 0, 7, 0, '{}', 0, 0)",     // no such api_request
+        "(3, 'E', 0, 0, 0, NULL, 0, 0)",     // NULL request_model
+        "(4, 'E', NULL, 0, 0, '{}', 0, 0)",  // NULL insertion_date_time
+        "(5, 'E', 0, 0, 0, '{}', 5, 0)",     // no such request_status
+        "(6, 'E', 0, 0, 0, '{}', 0, NULL)",  // NULL request_counter
+        "(7, 'E', 0, 0, 0, '{}', 1, 3)",     // readable
+    };
+    for (const char* row : rows) {
+      loose.exec(std::string("INSERT INTO db_waiting_requests (id, employee, insertion_date_time, api_request, "
+                             "last_modify_date_time, request_model, request_status, request_counter) VALUES ") +
+                 row);
+    }
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    const auto list = foundation::runSync(handler.getWaitingRequestsList("Loose", "E"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, 1);
+    EXPECT_EQ(list[0].apiRequest, ApiRequest::handleEmployeeAction);
+    EXPECT_EQ(list[1].id, 7);
+    EXPECT_EQ(list[1].requestCounter, 3);
+  }
+  std::vector<std::string> expected;
+  for (const int id : {2, 3, 4, 5, 6}) {
+    expected.push_back("getWaitingRequestsList company:Loose employee:E skipped unreadable row id:" +
+                       std::to_string(id));
+  }
+  EXPECT_EQ(logged, expected);
+  EXPECT_EQ(db("Loose").execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), 7);
 }
 
 TEST_F(WaitingRequestsQueue, DeletingTwiceSucceedsBothTimes) {

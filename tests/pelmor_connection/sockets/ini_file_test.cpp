@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,6 +22,8 @@ using namespace pelmor_connection;
 namespace {
 
 std::vector<QString>* warningSink = nullptr;
+
+void makeFifo(const QString& path) { ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0); }
 
 void writeFile(const QString& path, const std::string& bytes) {
   std::ofstream file(path.toStdString(), std::ios::binary | std::ios::trunc);
@@ -138,6 +144,48 @@ TEST(ConnectionDataTest, APortThatIsNoPortGivesTheDefault) {
   EXPECT_EQ(data.port, 65535);
 }
 
+// Only a regular file of at most the size bound is read; read tells why it gave nothing.
+TEST(IniFileTest, ReadTakesOnlyARegularFileWithinTheBound) {
+  using Failure = IniFile::ReadFailure;
+  struct Case {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    std::optional<Failure> failure;  // none: read
+  };
+  const std::string section = "[System]\nSocketPort=61499\n";
+  const auto file = [](std::string bytes) { return [bytes](const QString& path) { writeFile(path, bytes); }; };
+  const std::vector<Case> cases = {
+      {"exactly at the bound", file(section + std::string(IniFile::maxFileBytes - section.size(), ';')), {}},
+      {"one byte above the bound", file(section + std::string(IniFile::maxFileBytes - section.size() + 1, ';')),
+       Failure::tooLarge},
+      {"a link to a file", [&](const QString& path) {
+         writeFile(path + ".real", section);
+         ASSERT_TRUE(QFile::link(path + ".real", path));
+       }, {}},
+      {"missing", [](const QString&) {}, Failure::missing},
+      {"a pipe without a writer", [](const QString& path) { makeFifo(path); }, Failure::notRegularFile},
+      {"a link to /dev/zero", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+       Failure::notRegularFile},
+      {"a directory", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, Failure::notRegularFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("Halvorn.ini"));
+    c.make(path);
+    Failure failure = Failure::unreadable;
+    const std::optional<IniFile> ini = IniFile::read(path.toStdString(), &failure);
+    EXPECT_EQ(ini.has_value(), !c.failure.has_value());
+    if (ini) {
+      EXPECT_EQ(ini->value("System", "SocketPort"), "61499");
+    }
+    if (c.failure) {
+      EXPECT_EQ(failure, *c.failure);
+    }
+  }
+}
+
 // Files as Windows programs write them: UTF-16 or UTF-8 with a byte order mark, values in double quotes.
 TEST(IniFileTest, RealFilesInEveryEncodingWithQuotedValues) {
   const std::string text =
@@ -180,26 +228,30 @@ TEST(IniFileTest, AnUnusableFileIsLoggedOnce) {
   ApiInfoHelper::setDesktopOverride(true);
   struct Case {
     const char* name;
-    std::optional<std::string> bytes;  // none: no file; empty: a directory of that name
+    std::function<void(const QString& path)> make;  // puts the file (or what stands for it) in place
     std::size_t warnings;
   };
+  const auto file = [](std::string bytes) { return [bytes](const QString& path) { writeFile(path, bytes); }; };
+  const std::string usable = "[System]\nSocketPort=61499\nLastConnection=127.0.0.1\n";
   const std::vector<Case> cases = {
-      {"no file", std::nullopt, 0},
-      {"usable", utf16("[System]\r\nSocketPort=61499\r\nLastConnection=127.0.0.1\r\n", false), 0},
-      {"address only", std::string("[System]\nSqlServer=127.0.0.1\n"), 0},
-      {"no section System", std::string("[Other]\nSocketPort=61499\n"), 1},
-      {"UTF-16 without its mark", utf16("[System]\r\nSocketPort=61499\r\n", false).substr(2), 1},
-      {"a directory", std::string(), 1},
+      {"no file", [](const QString&) {}, 0},
+      {"usable", file(utf16("[System]\r\nSocketPort=61499\r\nLastConnection=127.0.0.1\r\n", false)), 0},
+      {"address only", file("[System]\nSqlServer=127.0.0.1\n"), 0},
+      {"no section System", file("[Other]\nSocketPort=61499\n"), 1},
+      {"UTF-16 without its mark", file(utf16("[System]\r\nSocketPort=61499\r\n", false).substr(2)), 1},
+      {"a directory", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, 1},
+      // These are never read: no wait for a writer, no endless read.
+      {"a pipe without a writer", [](const QString& path) { makeFifo(path); }, 1},
+      {"a link to /dev/zero",
+       [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, 1},
+      {"a usable file above the size bound", file(usable + std::string(IniFile::maxFileBytes, ';')), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("Halvorn.ini"));
-    if (c.bytes && c.bytes->empty()) {
-      ASSERT_TRUE(QDir().mkdir(path));
-    }
-    if (c.bytes && !c.bytes->empty()) writeFile(path, *c.bytes);
+    c.make(path);
     std::vector<QString> warnings;
     warningSink = &warnings;
     {

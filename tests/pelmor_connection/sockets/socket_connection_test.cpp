@@ -425,6 +425,86 @@ TEST_F(SocketConnectionTest, AStalledFrameIsDroppedAfterItsTimeoutAndAMovingOneI
   EXPECT_EQ(host.connectionCount(), 2u);
 }
 
+// A request that completed while no host was there is never written later; the requests after it are.
+TEST_F(SocketConnectionTest, ARequestThatTimedOutBeforeTheHostCameIsNeverSent) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.route("GET", "/v1/later", HostAnswer::json(200, "later"));
+  host.stop();
+  SocketConnectionSettings settings{.iniDirectory = directory(),
+                                    .requestTimeout = 1s,
+                                    .sendPollInterval = 100ms,
+                                    .reconnectDelayMin = 10ms,
+                                    .reconnectDelayMax = 50ms,
+                                    .clock = clock};
+  SocketConnection connection(settings);
+  const auto early = get(connection, "/v1/early");
+  clock->advance(1s);
+  expectTimeoutAnswer(await(early));
+
+  host.start();
+  ASSERT_TRUE(waitMovingClock(*clock, [&] { return connection.isConnected(); }));
+  // Well past the beat on which waiting frames look for the connection.
+  clock->advance(1s);
+  QTest::qWait(20);
+  EXPECT_EQ(await(get(connection, "/v1/later")).bodyBytes, "later");
+  ASSERT_EQ(host.requests().size(), 1u);
+  EXPECT_EQ(host.requests().front().path(), "/v1/later");
+}
+
+// The pause before a new connection doubles while the host closes each connection at once, and starts
+// again from the first only after a connection that brought a frame or stayed open long enough.
+TEST_F(SocketConnectionTest, AHostThatClosesAtOnceSeesAGrowingPauseBetweenConnects) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.route("GET", "/v1/ping", HostAnswer::json(200, "pong"));
+  host.setCloseOnAccept(true);
+  SocketConnectionSettings settings{.iniDirectory = directory(),
+                                    .reconnectDelayMin = 100ms,
+                                    .reconnectDelayMax = 800ms,
+                                    .steadyConnection = 5s,
+                                    .clock = clock};
+  SocketConnection connection(settings);
+  // The pause the connection waits on once its connection has ended.
+  const auto nextPause = [&]() -> std::optional<std::chrono::milliseconds> {
+    if (!QTest::qWaitFor([&] { return !connection.isConnected() && clock->pendingDelays() == 1; }, kWaitMs))
+      return std::nullopt;
+    return clock->nextDueIn();
+  };
+  std::vector<std::chrono::milliseconds> pauses;
+  for (std::size_t connects = 1; connects <= 5; ++connects) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.connectionCount() == connects; }, kWaitMs));
+    const auto pause = nextPause();
+    ASSERT_TRUE(pause);
+    pauses.push_back(*pause);
+    if (connects == 5) host.setCloseOnAccept(false);
+    clock->advance(*pause);
+  }
+  EXPECT_EQ(pauses, (std::vector<std::chrono::milliseconds>{100ms, 200ms, 400ms, 800ms, 800ms}));
+
+  struct Case {
+    const char* name;
+    std::function<void()> whileOpen;
+    std::chrono::milliseconds pause;
+  };
+  const std::vector<Case> cases = {
+      {"open for less than the steady time, without a frame", [&] { clock->advance(4'999ms); }, 800ms},
+      {"open for the steady time", [&] { clock->advance(5s); }, 100ms},
+      {"open for less than the steady time, after an answer",
+       [&] { EXPECT_EQ(await(get(connection, "/v1/ping")).bodyBytes, "pong"); }, 100ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connection.isConnected(); }, kWaitMs));
+    c.whileOpen();
+    host.dropConnections();
+    const auto pause = nextPause();
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(*pause, c.pause);
+    clock->advance(*pause);
+  }
+}
+
 // The check for a missing answer waits no longer than the answer, nor than the connection.
 TEST_F(SocketConnectionTest, DestroyingTheConnectionAnswersWaitingRequests) {
   auto clock = std::make_shared<test_support::FakeClock>();

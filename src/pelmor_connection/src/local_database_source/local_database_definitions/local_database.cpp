@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+
+#include <cctype>
+#include <set>
 
 #include "foundation/errors.h"
 
@@ -65,7 +69,10 @@ SQLite::Database& LazyConnection::database() {
     _path = QDir(QString::fromStdString(*directory)).filePath(QString::fromStdString(*fileName)).toStdString();
   }
   QDir().mkpath(QFileInfo(QString::fromStdString(*_path)).absolutePath());
-  _database = std::make_unique<SQLite::Database>(*_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  auto database = std::make_unique<SQLite::Database>(*_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  // A lock held by another connection or process delays a statement instead of failing it.
+  database->setBusyTimeout(busyTimeoutMs);
+  _database = std::move(database);
   return *_database;
 }
 
@@ -97,9 +104,18 @@ void LocalDatabase::_migrate(SQLite::Database& db) {
   } else if (stored < schemaVersion) {
     for (int step = stored + 1; step <= schemaVersion; ++step) {
       if (step == 2) {
+        // Only the columns still missing: a file may have them already. Column names ignore ASCII case.
+        const std::string table = quoteIdentifier(_dbDocuments.sqlName());
+        std::set<std::string> present;
+        SQLite::Statement columns(db, "PRAGMA table_info(" + table + ")");
+        while (columns.executeStep()) {
+          std::string name = columns.getColumn("name").getString();
+          for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          present.insert(std::move(name));
+        }
         for (const char* name : {"folder", "creator_employee_key"}) {
-          db.exec("ALTER TABLE " + quoteIdentifier(_dbDocuments.sqlName()) + " ADD COLUMN " +
-                  DbColumn{name, "TEXT"}.definition() + ";");
+          if (present.contains(name)) continue;
+          db.exec("ALTER TABLE " + table + " ADD COLUMN " + DbColumn{name, "TEXT"}.definition() + ";");
         }
       }
     }

@@ -36,6 +36,9 @@ QCoro::Task<std::vector<std::string>> getCompaniesDatabaseList(const DocumentsDi
 // The file of one company, opened on first use.
 class LazyConnection {
  public:
+  // How long a statement waits for a lock that another connection holds before it fails.
+  static constexpr int busyTimeoutMs = 5'000;
+
   LazyConnection(std::string company, DocumentsDirectoryProvider directory);
   ~LazyConnection();
   LazyConnection(const LazyConnection&) = delete;

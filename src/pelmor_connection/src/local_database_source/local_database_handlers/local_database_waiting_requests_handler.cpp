@@ -11,6 +11,7 @@
 #include "foundation/errors.h"
 #include "foundation/json_value.h"
 #include "foundation/service_locator.h"
+#include "pelmor_connection/logging.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/models/commons/error/error_model.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
@@ -58,7 +59,7 @@ QCoro::Task<std::vector<WaitingRequest>> LocalDatabaseWaitingRequestsHandler::ge
   std::vector<WaitingRequest> requests;
   bool failed = false;
   try {
-    for (const auto& row : selectWaitingRequests(getLocalDatabase(company), "employee", employee)) {
+    for (const auto& row : _readableWaitingRequests(company, employee)) {
       requests.push_back(WaitingRequest{.id = row.id,
                                         .lastModifyDateTime = row.lastModifyDateTime,
                                         .resourceKey = row.resourceKey,
@@ -74,6 +75,33 @@ QCoro::Task<std::vector<WaitingRequest>> LocalDatabaseWaitingRequestsHandler::ge
   }
   if (failed) throw IApiException::localDatabase();
   co_return requests;
+}
+
+std::vector<DbWaitingRequest> LocalDatabaseWaitingRequestsHandler::_readableWaitingRequests(
+    const std::string& company, const std::string& employee) {
+  SQLite::Statement select(getLocalDatabase(company).database(),
+                           "SELECT * FROM \"db_waiting_requests\" WHERE \"employee\" = ? ORDER BY \"id\" ASC");
+  select.bind(1, employee);
+  std::vector<DbWaitingRequest> rows;
+  // The row stays in the table; the rest of the queue goes on without it.
+  const auto skip = [&](const std::exception& error) {
+    const int64_t id = select.getColumn("id").getInt64();
+    if (!_reportedRows.emplace(company, id).second) return;
+    const std::string text = "getWaitingRequestsList company:" + company + " employee:" + employee +
+                             " skipped unreadable row id:" + std::to_string(id);
+    qCWarning(lcPelmorConnection).noquote() << QString::fromStdString(text) << "-" << error.what();
+    logWaitingRequestsFailure(error, text);
+  };
+  while (select.executeStep()) {
+    try {
+      rows.push_back(DbWaitingRequest::readRow(select));
+    } catch (const foundation::FormatException& error) {
+      skip(error);
+    } catch (const foundation::RangeError& error) {
+      skip(error);
+    }
+  }
+  return rows;
 }
 
 QCoro::Task<> LocalDatabaseWaitingRequestsHandler::deleteRequest(std::string company, int64_t requestId) {

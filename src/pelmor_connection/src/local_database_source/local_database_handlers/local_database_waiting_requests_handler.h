@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/clock.h"
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "pelmor_connection/models/waiting_request/model/waiting_request.h"
+#include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
 
 namespace pelmor_connection {
@@ -24,7 +27,9 @@ class LocalDatabaseWaitingRequestsHandler : public LocalDatabaseHandler {
   // The clock gives the last-change time written with each update; the system clock when absent.
   explicit LocalDatabaseWaitingRequestsHandler(std::shared_ptr<foundation::Clock> clock = nullptr);
 
-  // The employee's rows of every status, by id ascending.
+  // The employee's rows of every status, by id ascending. A row that cannot be read (NULL in a required
+  // column, a stored enumeration index out of range) is left out and left in the table; it is logged the
+  // first time it is met.
   QCoro::Task<std::vector<WaitingRequest>> getWaitingRequestsList(std::string company, std::string employee);
   // A missing row is no failure.
   QCoro::Task<> deleteRequest(std::string company, int64_t requestId);
@@ -40,7 +45,11 @@ class LocalDatabaseWaitingRequestsHandler : public LocalDatabaseHandler {
   static std::optional<std::string> recentErrorCodeOf(const IApiException& exception);
 
  private:
+  std::vector<DbWaitingRequest> _readableWaitingRequests(const std::string& company, const std::string& employee);
+
   std::shared_ptr<foundation::Clock> _clock;
+  // The unreadable rows already logged, by company and id.
+  std::set<std::pair<std::string, int64_t>> _reportedRows;
 };
 
 }  // namespace pelmor_connection
