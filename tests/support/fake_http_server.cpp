@@ -4,9 +4,15 @@
 #include <cctype>
 #include <stdexcept>
 
+#include <memory>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+
+#ifndef Q_OS_WIN
+#include <sys/socket.h>
+#endif
 
 namespace test_support {
 
@@ -35,6 +41,24 @@ std::string reasonFor(int status) {
 }
 
 const char* kBufferProperty = "fakeHttpBuffer";
+
+// Closes the connection with a reset (RST) instead of an orderly close.
+void resetConnection(QTcpSocket* socket) {
+#ifndef Q_OS_WIN
+  const linger immediately{1, 0};
+  ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately,
+               sizeof immediately);
+#endif
+  socket->abort();
+}
+
+void writeInPieces(QTcpSocket* socket, std::shared_ptr<const QByteArray> bytes, qsizetype at, qsizetype piece) {
+  if (socket->state() != QAbstractSocket::ConnectedState) return;
+  socket->write(bytes->mid(at, piece));
+  socket->flush();
+  if (at + piece >= bytes->size()) return;
+  QTimer::singleShot(0, socket, [socket, bytes, at, piece] { writeInPieces(socket, bytes, at + piece, piece); });
+}
 
 }  // namespace
 
@@ -72,6 +96,13 @@ FakeResponse FakeResponse::withBehaviour(Behaviour behaviour) {
   return response;
 }
 
+FakeResponse FakeResponse::rawBytes(std::string bytes, std::size_t pieceSize) {
+  FakeResponse response;
+  response.raw = std::move(bytes);
+  response.rawPieceSize = pieceSize;
+  return response;
+}
+
 FakeHttpServer::FakeHttpServer() : _handler([](const RecordedRequest&) { return FakeResponse::json(200, "{}"); }) {
   if (!_server.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("fake HTTP server cannot listen");
   connect(&_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
@@ -92,7 +123,9 @@ void FakeHttpServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     socket->setParent(this);
     ++_connections;
+    ++_openConnections;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { --_openConnections; });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   }
 }
@@ -176,6 +209,16 @@ void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) 
   if (response.behaviour == Behaviour::stall) return;
   if (response.behaviour == Behaviour::dropBeforeHeaders) {
     socket->abort();
+    return;
+  }
+  if (response.behaviour == Behaviour::reset) {
+    resetConnection(socket);
+    return;
+  }
+  if (response.raw) {
+    auto bytes = std::make_shared<const QByteArray>(QByteArray::fromStdString(*response.raw));
+    const auto piece = response.rawPieceSize == 0 ? bytes->size() : static_cast<qsizetype>(response.rawPieceSize);
+    writeInPieces(socket, bytes, 0, piece);
     return;
   }
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " +

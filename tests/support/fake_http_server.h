@@ -29,19 +29,24 @@ struct RecordedRequest {
 };
 
 struct FakeResponse {
-  // dropBeforeHeaders closes the connection once the whole request is read; closeDelimited sends the answer
-  // without Content-Length and closes the connection after the body.
-  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody, closeDelimited };
+  // dropBeforeHeaders closes the connection once the whole request is read, reset resets it (RST) then;
+  // closeDelimited sends the answer without Content-Length and closes the connection after the body.
+  enum class Behaviour { respond, stall, dropBeforeHeaders, dropMidHeaders, dropMidBody, closeDelimited, reset };
 
   int status = 200;
   std::string reason;  // derived from the status when empty
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   Behaviour behaviour = Behaviour::respond;
+  // When set, these bytes are the whole answer (status, headers and body are not used), written in pieces of
+  // rawPieceSize bytes on successive turns of the event loop (0: all at once).
+  std::optional<std::string> raw;
+  std::size_t rawPieceSize = 0;
 
   static FakeResponse json(int status, std::string body);
   static FakeResponse text(int status, std::string body, std::string contentType = "text/plain");
   static FakeResponse withBehaviour(Behaviour behaviour);
+  static FakeResponse rawBytes(std::string bytes, std::size_t pieceSize = 0);
 };
 
 class FakeHttpServer : public QObject {
@@ -62,8 +67,9 @@ class FakeHttpServer : public QObject {
 
   // Every request read whole, in order of arrival (a request dropped unanswered counts too).
   const std::vector<RecordedRequest>& requests() const { return _requests; }
-  // Connections accepted so far.
+  // Connections accepted so far, and those of them still open.
   int connectionCount() const { return _connections; }
+  int openConnectionCount() const { return _openConnections; }
   const RecordedRequest& lastRequest() const;
   void clearRequests() { _requests.clear(); }
 
@@ -78,6 +84,7 @@ class FakeHttpServer : public QObject {
   std::vector<FakeResponse> _queue;
   std::vector<RecordedRequest> _requests;
   int _connections = 0;
+  int _openConnections = 0;
 };
 
 // A port on loopback where nothing listens.

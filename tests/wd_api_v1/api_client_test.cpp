@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QNetworkProxy>
+#include <QTest>
+
 #include "foundation/errors.h"
+#include "foundation/rest/http_wire.h"
 #include "foundation/run_sync.h"
 #include "foundation/transport_errors.h"
 #include "support/fake_http_server.h"
@@ -304,6 +308,201 @@ TEST_F(ApiClientTest, ChunkedCloseDelimitedAndRedirectedAnswersArriveWhole) {
 TEST_F(ApiClientTest, AnEndlessHeaderLineFailsTheAnswer) {
   server.enqueue({200, "", {{"X-Long", std::string(200 * 1024, 'a')}}, "{}"});
   EXPECT_EQ(failure({}).messageText(), "HTTP connection failed: GET /things");
+}
+
+// Nothing that could end a header line, and so add a header or a second request, goes on the wire.
+TEST_F(ApiClientTest, LineBreaksInHeadersMethodOrTokenFailUnsent) {
+  const std::string breaks[] = {"\r", "\n", "\r\n", std::string(1, '\0')};
+  struct Case {
+    std::string what;
+    HeaderMap headers;
+    std::string token;
+    std::string innerMessage;
+  };
+  std::vector<Case> cases;
+  for (const std::string& cut : breaks) {
+    cases.push_back({"value", {{"X-Note", "a" + cut + "X-Injected: 1"}}, "", "Invalid HTTP header field value"});
+    cases.push_back({"name", {{"X-Note" + cut + "X-Injected", "1"}}, "", "Invalid HTTP header field name"});
+    cases.push_back({"token", {}, "abc" + cut + "X-Injected: 1", "Invalid HTTP header field value"});
+  }
+  cases.push_back({"smuggled request", {}, "abc\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: x\r\n\r\n",
+                   "Invalid HTTP header field value"});
+  for (const char* name : {"X Note", "X:Note", "X-Nöte", "(X)"}) {
+    cases.push_back({"name", {{name, "1"}}, "", "Invalid HTTP header field name"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what + ": " + testing::PrintToString(c.headers) + testing::PrintToString(c.token));
+    setToken(c.token);
+    const ApiException e = failure({.headers = c.headers, .authNames = {"oAuth2"}});
+    EXPECT_EQ(e.code(), 400);
+    EXPECT_EQ(e.messageText(), "HTTP connection failed: GET /things");
+    auto inner = std::dynamic_pointer_cast<const foundation::HttpClientException>(e.innerException());
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->message(), c.innerMessage);
+  }
+  // The method is checked by the exchange itself too.
+  for (const std::string& cut : breaks) {
+    foundation::rest::WireRequest request{.url = QUrl(QString::fromStdString(server.baseUrl() + "/x")),
+                                          .method = "GET" + cut + "X-Injected: 1"};
+    const auto result = foundation::runSync(foundation::rest::sendRequest(request));
+    const auto* failed = std::get_if<foundation::rest::WireFailure>(&result);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->kind, foundation::rest::WireFailure::Kind::protocol);
+    EXPECT_EQ(failed->message, "Invalid HTTP method");
+  }
+  EXPECT_EQ(server.connectionCount(), 0);
+  EXPECT_TRUE(server.requests().empty());
+
+  // Tabs, other symbols and non-ASCII bytes in a value are no line break.
+  setToken("a\tb;c=\"d\"\xC3\xA4");
+  invoke({.authNames = {"oAuth2"}});
+  EXPECT_EQ(server.lastRequest().header("Authorization"), "Bearer a\tb;c=\"d\"\xC3\xA4");
+}
+
+// The status line and headers of an answer are bounded (100 fields, 256 KiB, 64 KiB a line) however their
+// bytes arrive; folded header lines are refused.
+TEST_F(ApiClientTest, AnswerHeadsAreBoundedAndUnfolded) {
+  auto answer = [](int fields, std::size_t valueBytes) {
+    std::string text = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+    for (int i = 1; i < fields; ++i) text += "X-F" + std::to_string(i) + ": " + std::string(valueBytes, 'v') + "\r\n";
+    return text + "\r\n{}";
+  };
+  struct Case {
+    std::string what;
+    std::string raw;
+    std::optional<std::string> failure;  // the inner message, nothing for an answer that arrives
+  };
+  const Case cases[] = {
+      {"100 fields", answer(100, 8), std::nullopt},
+      {"101 fields", answer(101, 8), "Too many header fields"},
+      {"four lines of 60 KiB", answer(5, 60 * 1024), std::nullopt},
+      {"five lines of 60 KiB", answer(6, 60 * 1024), "Header too large"},
+      {"a line of 100 KiB", answer(2, 100 * 1024), "Header line too long"},
+      {"a folded line", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-A: 1\r\n pelmor-version: 9999.9\r\n\r\n{}",
+       "Invalid header line (obsolete line folding)"},
+      {"a folded line with a tab", "HTTP/1.1 200 OK\r\nX-A: 1\r\n\tmore\r\nContent-Length: 2\r\n\r\n{}",
+       "Invalid header line (obsolete line folding)"},
+  };
+  for (const Case& c : cases) {
+    // Byte by byte where that stays quick, else in small pieces.
+    for (const std::size_t piece : {std::size_t{0}, c.raw.size() < 4096 ? std::size_t{1} : std::size_t{512}}) {
+      SCOPED_TRACE(c.what + " in pieces of " + std::to_string(piece));
+      server.enqueue(FakeResponse::rawBytes(c.raw, piece));
+      if (!c.failure) {
+        const auto response = invoke({});
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(response.bodyBytes, "{}");
+        continue;
+      }
+      const ApiException e = failure({});
+      EXPECT_EQ(e.messageText(), "HTTP connection failed: GET /things");
+      auto inner = std::dynamic_pointer_cast<const foundation::HttpClientException>(e.innerException());
+      ASSERT_TRUE(inner);
+      EXPECT_EQ(inner->message(), *c.failure);
+    }
+  }
+}
+
+// A reset is a socket failure of its own error number; a plain close stays the client's "closed" failure.
+TEST_F(ApiClientTest, AResetIsTheSocketFailureOfItsErrorNumber) {
+  for (const char* method : {"GET", "POST"}) {
+    SCOPED_TRACE(method);
+    server.clearRequests();
+    server.enqueue(FakeResponse::withBehaviour(FakeResponse::Behaviour::reset));
+    const ApiException e = failure({.path = "/p", .method = method, .contentType = "application/json"});
+    EXPECT_EQ(e.code(), 400);
+    EXPECT_EQ(e.messageText(), std::string("Socket operation failed: ") + method + " /p");
+    auto socket = std::dynamic_pointer_cast<const foundation::SocketException>(e.innerException());
+    ASSERT_TRUE(socket);
+    EXPECT_EQ(socket->message(), "Connection reset by peer");
+    EXPECT_EQ(socket->osError(), (foundation::OSError{104, "Connection reset by peer"}));
+    EXPECT_EQ(server.requests().size(), 1u);
+  }
+}
+
+TEST_F(ApiClientTest, PlainHttpGoesToAnHttpProxyInAbsoluteFormHttpsThroughConnect) {
+  struct ApplicationProxy {
+    QNetworkProxy before = QNetworkProxy::applicationProxy();
+    explicit ApplicationProxy(const QNetworkProxy& proxy) { QNetworkProxy::setApplicationProxy(proxy); }
+    ~ApplicationProxy() { QNetworkProxy::setApplicationProxy(before); }
+  } proxied(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), server.port()));
+
+  client.basePath = "http://api.example.invalid:8080/v1";
+  EXPECT_EQ(invoke({.query = {{"q", "a b"}}}).statusCode, 200);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.lastRequest().method, "GET");
+  EXPECT_EQ(server.lastRequest().target, "http://api.example.invalid:8080/v1/things?q=a+b");
+  EXPECT_EQ(server.lastRequest().header("Host"), "api.example.invalid:8080");
+
+  // The fake proxy answers CONNECT like any request and refuses the TLS that follows.
+  client.basePath = "https://api.example.invalid/v1";
+  EXPECT_EQ(failure({}).code(), 400);
+  ASSERT_EQ(server.requests().size(), 2u);
+  EXPECT_EQ(server.lastRequest().method, "CONNECT");
+  EXPECT_EQ(server.lastRequest().target, "api.example.invalid:443");
+}
+
+// Idempotent requests share a kept connection; POST and PATCH go on a fresh one, exactly once.
+TEST_F(ApiClientTest, ConnectionsAreKeptForIdempotentMethodsOnly) {
+  const RequestBody body = RequestBody::fromJson(Json::array({1}));
+  for (const char* method : {"GET", "GET", "HEAD", "PUT", "DELETE"}) {
+    EXPECT_EQ(invoke({.method = method, .body = body, .contentType = "application/json"}).statusCode, 200);
+  }
+  EXPECT_EQ(server.requests().size(), 5u);
+  EXPECT_EQ(server.connectionCount(), 1);
+  EXPECT_FALSE(server.lastRequest().header("Connection"));
+
+  for (const char* method : {"POST", "PATCH"}) {
+    SCOPED_TRACE(method);
+    const int connections = server.connectionCount();
+    server.clearRequests();
+    EXPECT_EQ(invoke({.method = method, .body = body, .contentType = "application/json"}).statusCode, 200);
+    EXPECT_EQ(server.connectionCount(), connections + 1);
+    // Unanswered on its fresh connection: never sent again.
+    server.enqueue(FakeResponse::withBehaviour(FakeResponse::Behaviour::dropBeforeHeaders));
+    EXPECT_EQ(failure({.method = method, .body = body, .contentType = "application/json"}).messageText(),
+              std::string("HTTP connection failed: ") + method + " /things");
+    EXPECT_EQ(server.connectionCount(), connections + 2);
+    EXPECT_EQ(server.requests().size(), 2u);
+  }
+
+  // The kept connections close with their client.
+  const int open = server.openConnectionCount();
+  {
+    wd_api_v1::ApiClient other;
+    other.basePath = client.basePath;
+    foundation::runSync(other.invokeAPI("/x", "GET", {}, {}, {}, {}, std::nullopt, {}));
+    EXPECT_EQ(server.openConnectionCount(), open + 1);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == open; }));
+}
+
+TEST_F(ApiClientTest, AReusedConnectionClosedUnansweredIsTriedOnceMoreOnAFreshOne) {
+  using Behaviour = FakeResponse::Behaviour;
+  const RequestBody body = RequestBody::fromJson(Json::array({1}));
+  for (const Behaviour end : {Behaviour::dropBeforeHeaders, Behaviour::reset}) {
+    for (const char* method : {"GET", "PUT"}) {
+      SCOPED_TRACE(std::string(method) + (end == Behaviour::reset ? " reset" : " closed"));
+      invoke({});  // leaves a kept connection
+      server.clearRequests();
+      const int connections = server.connectionCount();
+      server.enqueue(FakeResponse::withBehaviour(end));
+      const auto response = invoke({.method = method, .body = body, .contentType = "application/json"});
+      EXPECT_EQ(response.statusCode, 200);
+      ASSERT_EQ(server.requests().size(), 2u);
+      EXPECT_EQ(server.requests()[1].method, method);
+      EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
+      EXPECT_EQ(server.connectionCount(), connections + 1);
+
+      // Once more only: when the fresh connection ends unanswered too, that is the answer.
+      server.clearRequests();
+      server.enqueue(FakeResponse::withBehaviour(end));
+      server.enqueue(FakeResponse::withBehaviour(end));
+      const ApiException e = failure({.method = method, .body = body, .contentType = "application/json"});
+      EXPECT_EQ(e.code(), 400);
+      EXPECT_EQ(server.requests().size(), 2u);
+    }
+  }
 }
 
 TEST_F(ApiClientTest, MultipartProgressRisesToTheTotal) {

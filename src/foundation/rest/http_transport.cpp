@@ -94,6 +94,8 @@ MappedFailure mapFailure(const WireFailure& failure, const QUrl& url) {
                     OSError{OSError::hostNotFound, "No address associated with hostname"});
     case Kind::timedOut:
       return socket("Connection timed out", OSError{OSError::timedOut, "Connection timed out"});
+    case Kind::connectionReset:
+      return socket("Connection reset by peer", OSError{OSError::connectionReset, "Connection reset by peer"});
     case Kind::socket:
       return socket(failure.message, std::nullopt);
     case Kind::tls:
@@ -127,9 +129,12 @@ RequestBody RequestBody::fromMultipart(MultipartRequest request) {
 }
 
 HttpTransport::HttpTransport(std::string basePath, const ApiExceptionKind& failures, LoggingCategory logging)
-    : basePath(std::move(basePath)), _failures(failures), _logging(logging) {}
+    : basePath(std::move(basePath)),
+      _failures(failures),
+      _logging(logging),
+      _connections(std::make_shared<ConnectionPool>()) {}
 
-HttpTransport::~HttpTransport() = default;
+HttpTransport::~HttpTransport() { _connections->close(); }
 
 std::string HttpTransport::serialize(const RequestBody& body) const {
   if (body.json) return foundation::toJsonBodyText(*body.json);
@@ -164,8 +169,8 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
                     std::nullopt);
   }
 
-  // Each request goes out once over its own connection: a connection that ends early is reported, and only
-  // the caller decides whether to send again.
+  // A request goes out once (an idempotent one whose kept connection had closed, once more on a fresh
+  // connection): a connection that ends early is reported, and only the caller decides whether to send again.
   WireRequest wire{.url = url, .method = method};
   std::shared_ptr<const std::exception> preparationFailure;
   try {
@@ -213,7 +218,7 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
     _failures.raise(400, "Exception occurred: " + method + " " + path, preparationFailure, "");
   }
 
-  WireResult result = co_await sendRequest(std::move(wire));
+  WireResult result = co_await sendRequest(std::move(wire), _connections);
   if (auto* response = std::get_if<foundation::HttpResponse>(&result)) {
     foundation::HttpResponse answer = std::move(*response);
     co_return answer;

@@ -37,6 +37,8 @@ struct RequestBody {
 
 using LoggingCategory = const QLoggingCategory& (*)();
 
+class ConnectionPool;
+
 class HttpTransport {
  public:
   // Failures are raised as the given kind of ApiException and logged in the given category.
@@ -64,6 +66,8 @@ class HttpTransport {
  private:
   const ApiExceptionKind& _failures;
   LoggingCategory _logging;
+  // Connections kept between requests; closed with the client.
+  std::shared_ptr<ConnectionPool> _connections;
 };
 
 }  // namespace foundation::rest

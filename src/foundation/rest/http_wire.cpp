@@ -6,14 +6,22 @@
 #include <cstdint>
 #include <optional>
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QIODevice>
 #include <QLocale>
 #include <QNetworkProxy>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include "foundation/event_loop_waits.h"
 #include "foundation/text_codec.h"
 
 namespace foundation::rest {
@@ -23,6 +31,11 @@ namespace {
 constexpr int kMaxRedirects = 50;
 // A status, header or chunk-size line longer than this is a broken answer, not something to buffer.
 constexpr qsizetype kMaxLineBytes = 64 * 1024;
+// The status line and header lines of one answer (interim answers included), and its trailers.
+constexpr qsizetype kMaxHeadBytes = 256 * 1024;
+constexpr int kMaxHeaderFields = 100;
+// At most this much of a body is reserved ahead from its Content-Length.
+constexpr int64_t kMaxBodyReserve = 64 * 1024 * 1024;
 constexpr qint64 kWriteChunk = 64 * 1024;
 // The body is handed to the socket while less than this waits to be written.
 constexpr qint64 kWriteAhead = 256 * 1024;
@@ -39,6 +52,21 @@ bool hasHeader(const std::vector<std::pair<std::string, std::string>>& headers, 
     if (toLower(entry.first) == name) return true;
   }
   return false;
+}
+
+// An HTTP token: the characters a method or a header name may hold.
+bool isToken(std::string_view text) {
+  static constexpr std::string_view kSymbols = "!#$%&'*+-.^_`|~";
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kSymbols.find(c) != std::string_view::npos;
+  });
+}
+
+bool breaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
+
+bool isIdempotent(std::string_view method) {
+  return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
 }
 
 QByteArray hostHeader(const QUrl& url) {
@@ -64,24 +92,176 @@ bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
 }
 
-// One request and its answer over one connection, closed when the exchange ends.
-class Exchange : public std::enable_shared_from_this<Exchange> {
- public:
-  explicit Exchange(const WireRequest& request) : _request(request) {}
-  ~Exchange() {
-    _context.reset();  // no more signals reach this object
-    if (_socket) {
-      _socket->abort();
-      _socket.release()->deleteLater();
+// How a URL is reached: the proxy the Qt HTTP client would pick for it, and whether the request goes to an
+// HTTP proxy in absolute form (plain http) instead of through a tunnel. A proxy that can do neither is passed
+// by.
+struct Route {
+  QNetworkProxy proxy{QNetworkProxy::NoProxy};
+  bool absoluteForm = false;
+  QString key;  // the pool's key: origin and proxy
+};
+
+Route routeFor(const QUrl& url) {
+  const bool tls = url.scheme() == QLatin1String("https");
+  Route route;
+  for (const QNetworkProxy& candidate : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url))) {
+    const bool httpProxy =
+        candidate.type() == QNetworkProxy::HttpProxy || candidate.type() == QNetworkProxy::HttpCachingProxy;
+    if (!tls && httpProxy) {
+      route.proxy = candidate;
+      route.absoluteForm = true;
+      break;
+    }
+    if (candidate.type() == QNetworkProxy::NoProxy ||
+        (candidate.capabilities() & QNetworkProxy::TunnelingCapability)) {
+      route.proxy = candidate;
+      break;
     }
   }
+  route.key = url.scheme() + QLatin1String("://") + QString::fromLatin1(hostHeader(url)) + QLatin1Char(' ') +
+              QString::number(url.port(tls ? 443 : 80));
+  if (route.proxy.type() != QNetworkProxy::NoProxy) {
+    route.key += QLatin1String(" via ") + QString::number(route.proxy.type()) + QLatin1Char(' ') +
+                 route.proxy.hostName() + QLatin1Char(':') + QString::number(route.proxy.port()) +
+                 QLatin1Char(' ') + route.proxy.user();
+  }
+  return route;
+}
+
+}  // namespace
+
+// A socket and what it is known by. On Linux a second descriptor of the socket is kept so that, once the
+// socket reports its peer gone, the kernel can still tell a reset from an orderly close (the socket itself
+// reports both the same way).
+class Connection {
+ public:
+  Connection(std::unique_ptr<QTcpSocket> opened, QString origin) : socket(std::move(opened)), key(std::move(origin)) {}
+  ~Connection() {
+    closeDuplicate();
+    if (socket) {
+      socket->abort();
+      socket.release()->deleteLater();
+    }
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void keepDescriptor() {
+#ifdef Q_OS_LINUX
+    if (_duplicate < 0 && socket->socketDescriptor() >= 0) {
+      _duplicate = ::dup(static_cast<int>(socket->socketDescriptor()));
+    }
+#endif
+  }
+  bool peerReset() const {
+#ifdef Q_OS_LINUX
+    if (_duplicate < 0) return false;
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(_duplicate, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
+    // An orderly close leaves the connection half open (CLOSE_WAIT); a reset ends it at once.
+    return info.tcpi_state == TCP_CLOSE;
+#else
+    return false;
+#endif
+  }
+
+  std::unique_ptr<QTcpSocket> socket;
+  const QString key;
+
+ private:
+  void closeDuplicate() {
+#ifdef Q_OS_LINUX
+    if (_duplicate >= 0) ::close(_duplicate);
+    _duplicate = -1;
+#endif
+  }
+  int _duplicate = -1;
+};
+
+struct ConnectionPool::Idle {
+  std::unique_ptr<Connection> connection;
+  std::unique_ptr<QObject> context;  // its signals and its idle timer
+};
+
+ConnectionPool::ConnectionPool() = default;
+
+ConnectionPool::~ConnectionPool() { close(); }
+
+std::size_t ConnectionPool::idleCount() const { return _idle.size(); }
+
+std::unique_ptr<Connection> ConnectionPool::take(const QString& key) {
+  // The most recently used first: the least likely to have been closed by its server.
+  for (auto it = _idle.rbegin(); it != _idle.rend(); ++it) {
+    if (it->connection->key != key) continue;
+    Idle idle = std::move(*it);
+    _idle.erase(std::next(it).base());
+    idle.context.reset();
+    if (idle.connection->socket->state() != QAbstractSocket::ConnectedState ||
+        idle.connection->socket->bytesAvailable() > 0) {
+      return take(key);
+    }
+    return std::move(idle.connection);
+  }
+  return nullptr;
+}
+
+void ConnectionPool::put(std::unique_ptr<Connection> connection) {
+  if (_closed || connection->socket->state() != QAbstractSocket::ConnectedState) return;
+  auto context = std::make_unique<QObject>();
+  const Connection* key = connection.get();
+  QTcpSocket* socket = connection->socket.get();
+  // Anything the server sends or does while the connection is idle ends it.
+  auto drop = [self = std::weak_ptr<ConnectionPool*>(_self), key] {
+    if (const auto pool = self.lock()) (*pool)->drop(key);
+  };
+  QObject::connect(socket, &QTcpSocket::readyRead, context.get(), drop, Qt::QueuedConnection);
+  QObject::connect(socket, &QTcpSocket::disconnected, context.get(), drop, Qt::QueuedConnection);
+  QObject::connect(socket, &QTcpSocket::errorOccurred, context.get(), drop, Qt::QueuedConnection);
+  QTimer::singleShot(idleTimeoutMs, context.get(), drop);
+  _idle.push_back(Idle{std::move(connection), std::move(context)});
+}
+
+void ConnectionPool::drop(const Connection* connection) {
+  const auto it = std::find_if(_idle.begin(), _idle.end(),
+                               [connection](const Idle& idle) { return idle.connection.get() == connection; });
+  if (it == _idle.end()) return;
+  Idle idle = std::move(*it);
+  _idle.erase(it);
+  // This runs inside one of the context's own connections, or its timer.
+  QObject::disconnect(idle.connection->socket.get(), nullptr, idle.context.get(), nullptr);
+  idle.context.release()->deleteLater();
+}
+
+void ConnectionPool::close() {
+  _closed = true;
+  _idle.clear();
+}
+
+namespace {
+
+// One request and its answer over one connection: a fresh one, or a reused one handed in.
+class Exchange : public std::enable_shared_from_this<Exchange> {
+ public:
+  Exchange(const WireRequest& request, Route route, std::shared_ptr<ConnectionPool> pool,
+           std::unique_ptr<Connection> reused)
+      : _request(request), _route(std::move(route)), _pool(std::move(pool)), _connection(std::move(reused)) {}
+  ~Exchange() { _context.reset(); }  // no more signals reach this object
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
   void start();
+  // Nothing of an answer arrived before the connection closed or was reset.
+  bool endedUnanswered() const {
+    const auto* failure = std::get_if<WireFailure>(&*_result);
+    return failure && !_received &&
+           (failure->kind == WireFailure::Kind::closedBeforeHeaders ||
+            failure->kind == WireFailure::Kind::connectionReset);
+  }
 
+  // Only a pointer: GCC 12 destroys temporaries of a co_await expression twice.
   struct Awaiter {
-    std::shared_ptr<Exchange> exchange;
+    Exchange* exchange;
     bool await_ready() const noexcept { return exchange->_result.has_value(); }
     void await_suspend(std::coroutine_handle<> waiter) noexcept { exchange->_waiter = waiter; }
     WireResult await_resume() { return std::move(*exchange->_result); }
@@ -90,25 +270,34 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
  private:
   enum class Phase { statusLine, headers, body, bodyToClose, chunkSize, chunkData, chunkEnd, trailers, done };
 
+  QTcpSocket& socket() { return *_connection->socket; }
+  void connectSignals();
   void onConnected();
   void pump();
-  void onReadyRead();
   void onError(QAbstractSocket::SocketError error);
   void onClosed();
   void parse();
+  bool readBody();
   void headersComplete();
-  std::optional<std::string> takeLine();
+  std::optional<std::string> takeLine(bool head);
   void fail(WireFailure::Kind kind, std::string message, int socketError = -1);
   void finish(WireResult result);
 
   WireRequest _request;
+  Route _route;
+  std::shared_ptr<ConnectionPool> _pool;
+  std::unique_ptr<Connection> _connection;
   std::unique_ptr<QObject> _context = std::make_unique<QObject>();
-  std::unique_ptr<QTcpSocket> _socket;
+  std::unique_ptr<QObject> _resumeContext = std::make_unique<QObject>();
   std::unique_ptr<QIODevice> _body;
   int64_t _bodySent = 0;
   QByteArray _in;
+  bool _received = false;
   Phase _phase = Phase::statusLine;
   int64_t _remaining = 0;
+  qsizetype _headBytes = 0;
+  int _headerFields = 0;
+  bool _keepAlive = false;
   HttpResponse _response;
   std::optional<WireResult> _result;
   std::coroutine_handle<> _waiter;
@@ -120,85 +309,93 @@ void Exchange::start() {
     fail(WireFailure::Kind::protocol, "Protocol \"" + _request.url.scheme().toStdString() + "\" is unknown");
     return;
   }
-  // The proxy the Qt HTTP client would pick for this URL; one that cannot tunnel is passed by.
-  QNetworkProxy proxy(QNetworkProxy::NoProxy);
-  for (const QNetworkProxy& candidate :
-       QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(_request.url))) {
-    if (candidate.type() == QNetworkProxy::NoProxy ||
-        (candidate.capabilities() & QNetworkProxy::TunnelingCapability)) {
-      proxy = candidate;
-      break;
-    }
+  if (_connection) {
+    connectSignals();
+    onConnected();
+    return;
   }
 
-  QObject* context = _context.get();
   if (tls) {
-    auto* socket = new QSslSocket;
-    _socket.reset(socket);
-    QObject::connect(socket, &QSslSocket::encrypted, context, [this] { onConnected(); });
+    _connection = std::make_unique<Connection>(std::make_unique<QSslSocket>(), _route.key);
+    QObject::connect(static_cast<QSslSocket*>(&socket()), &QSslSocket::encrypted, _context.get(),
+                     [this] { onConnected(); });
   } else {
-    _socket = std::make_unique<QTcpSocket>();
-    QObject::connect(_socket.get(), &QTcpSocket::connected, context, [this] { onConnected(); });
+    _connection = std::make_unique<Connection>(std::make_unique<QTcpSocket>(), _route.key);
+    QObject::connect(&socket(), &QTcpSocket::connected, _context.get(), [this] { onConnected(); });
   }
-  _socket->setProxy(proxy);
-  QObject::connect(_socket.get(), &QTcpSocket::readyRead, context, [this] { onReadyRead(); });
-  QObject::connect(_socket.get(), &QTcpSocket::bytesWritten, context, [this] { pump(); });
-  QObject::connect(_socket.get(), &QTcpSocket::errorOccurred, context,
-                   [this](QAbstractSocket::SocketError error) { onError(error); });
-  QObject::connect(_socket.get(), &QTcpSocket::disconnected, context, [this] { onClosed(); });
+  QObject::connect(&socket(), &QTcpSocket::connected, _context.get(), [this] { _connection->keepDescriptor(); });
+  connectSignals();
 
-  const quint16 port = static_cast<quint16>(_request.url.port(tls ? 443 : 80));
+  QString host = _request.url.host();
+  quint16 port = static_cast<quint16>(_request.url.port(tls ? 443 : 80));
+  if (_route.absoluteForm) {
+    host = _route.proxy.hostName();
+    port = _route.proxy.port();
+    socket().setProxy(QNetworkProxy::NoProxy);
+  } else {
+    socket().setProxy(_route.proxy);
+  }
   if (tls) {
     // Peer verification with the system's certificate authorities and the URL's host name is the default.
-    static_cast<QSslSocket*>(_socket.get())->connectToHostEncrypted(_request.url.host(), port);
+    static_cast<QSslSocket&>(socket()).connectToHostEncrypted(host, port);
   } else {
-    _socket->connectToHost(_request.url.host(), port);
+    socket().connectToHost(host, port);
   }
+}
+
+void Exchange::connectSignals() {
+  QObject* context = _context.get();
+  QObject::connect(&socket(), &QTcpSocket::readyRead, context, [this] { parse(); });
+  QObject::connect(&socket(), &QTcpSocket::bytesWritten, context, [this] { pump(); });
+  QObject::connect(&socket(), &QTcpSocket::errorOccurred, context,
+                   [this](QAbstractSocket::SocketError error) { onError(error); });
+  QObject::connect(&socket(), &QTcpSocket::disconnected, context, [this] { onClosed(); });
 }
 
 void Exchange::onConnected() {
   if (_result) return;
   const auto& headers = _request.headers;
-  QByteArray head = QByteArray::fromStdString(_request.method) + ' ' + requestTarget(_request.url) +
-                    " HTTP/1.1\r\nHost: " + hostHeader(_request.url) + "\r\n";
+  const QByteArray target = _route.absoluteForm ? _request.url.scheme().toLatin1() + "://" +
+                                                      hostHeader(_request.url) + requestTarget(_request.url)
+                                                : requestTarget(_request.url);
+  QByteArray head = QByteArray::fromStdString(_request.method) + ' ' + target + " HTTP/1.1\r\nHost: " +
+                    hostHeader(_request.url) + "\r\n";
   for (const auto& [name, value] : headers) {
     head += QByteArray::fromStdString(name) + ": " + QByteArray::fromStdString(value) + "\r\n";
   }
   if (_request.body && !hasHeader(headers, "content-length")) {
     head += "Content-Length: " + QByteArray::number(static_cast<qint64>(_request.bodyLength)) + "\r\n";
   }
-  if (!hasHeader(headers, "connection")) head += "Connection: close\r\n";
+  if (!_pool && !hasHeader(headers, "connection")) head += "Connection: close\r\n";
   if (!hasHeader(headers, "user-agent")) head += "User-Agent: Mozilla/5.0\r\n";
   if (!hasHeader(headers, "accept-language")) {
     head += "Accept-Language: " + QByteArray::fromStdString(acceptLanguage()) + "\r\n";
   }
+  if (_route.absoluteForm && !_route.proxy.user().isEmpty() && !hasHeader(headers, "proxy-authorization")) {
+    head += "Proxy-Authorization: Basic " +
+            (_route.proxy.user() + QLatin1Char(':') + _route.proxy.password()).toUtf8().toBase64() + "\r\n";
+  }
   head += "\r\n";
-  _socket->write(head);
+  socket().write(head);
   if (_result) return;
   if (_request.body) _body = _request.body();
   pump();
 }
 
 void Exchange::pump() {
-  while (!_result && _body && _bodySent < _request.bodyLength && _socket->bytesToWrite() < kWriteAhead) {
+  while (!_result && _body && _bodySent < _request.bodyLength && socket().bytesToWrite() < kWriteAhead) {
     const QByteArray chunk = _body->read(std::min<int64_t>(kWriteChunk, _request.bodyLength - _bodySent));
     if (chunk.isEmpty()) break;
     _bodySent += chunk.size();
-    _socket->write(chunk);
+    socket().write(chunk);
   }
   if (_body && _bodySent >= _request.bodyLength) _body.reset();
-}
-
-void Exchange::onReadyRead() {
-  if (_result) return;
-  _in += _socket->readAll();
-  parse();
 }
 
 void Exchange::onError(QAbstractSocket::SocketError error) {
   if (_result) return;
   using Kind = WireFailure::Kind;
-  const std::string text = _socket->errorString().toStdString();
+  const std::string text = socket().errorString().toStdString();
   switch (error) {
     case QAbstractSocket::RemoteHostClosedError:
       onClosed();
@@ -223,10 +420,12 @@ void Exchange::onError(QAbstractSocket::SocketError error) {
 
 void Exchange::onClosed() {
   if (_result) return;
-  _in += _socket->readAll();
   parse();
   if (_result) return;
-  if (_phase == Phase::bodyToClose) {
+  if (_connection->peerReset()) {
+    fail(WireFailure::Kind::connectionReset, "Connection reset by peer",
+         QAbstractSocket::RemoteHostClosedError);
+  } else if (_phase == Phase::bodyToClose) {
     _phase = Phase::done;
     finish(std::move(_response));
   } else if (_phase == Phase::statusLine || _phase == Phase::headers) {
@@ -236,57 +435,58 @@ void Exchange::onClosed() {
   }
 }
 
-std::optional<std::string> Exchange::takeLine() {
+// The next line without its line end, once it is complete. Lines of the head count against its bound
+// whether or not their end has arrived yet.
+std::optional<std::string> Exchange::takeLine(bool head) {
   const auto end = _in.indexOf('\n');
-  if (end < 0) {
-    if (_in.size() > kMaxLineBytes) fail(WireFailure::Kind::protocol, "Header line too long");
+  const qsizetype length = end < 0 ? _in.size() : end + 1;
+  if (head && _headBytes + length > kMaxHeadBytes) {
+    fail(WireFailure::Kind::protocol, "Header too large");
     return std::nullopt;
   }
-  std::string line = _in.left(end).toStdString();
+  if (length > kMaxLineBytes + 2) {
+    fail(WireFailure::Kind::protocol, "Header line too long");
+    return std::nullopt;
+  }
+  if (end < 0) return std::nullopt;
+  if (head) _headBytes += length;
+  std::string line(_in.constData(), static_cast<std::size_t>(end));
   _in.remove(0, end + 1);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 
+// Body bytes go from the socket straight into the answer, once.
+bool Exchange::readBody() {
+  auto& body = _response.bodyBytes;
+  const bool toClose = _phase == Phase::bodyToClose;
+  if (!_in.isEmpty()) {
+    const qsizetype n = toClose ? _in.size() : static_cast<qsizetype>(std::min<int64_t>(_remaining, _in.size()));
+    body.append(_in.constData(), static_cast<std::size_t>(n));
+    _in.remove(0, n);
+    if (!toClose) _remaining -= n;
+    return true;
+  }
+  const qint64 available = socket().bytesAvailable();
+  if (available <= 0) return false;
+  const qint64 wanted = toClose ? available : std::min<int64_t>(_remaining, available);
+  const std::size_t old = body.size();
+  body.resize(old + static_cast<std::size_t>(wanted));
+  const qint64 got = socket().read(body.data() + old, wanted);
+  body.resize(old + static_cast<std::size_t>(std::max<qint64>(got, 0)));
+  if (got <= 0) return false;
+  _received = true;
+  if (!toClose) _remaining -= got;
+  return true;
+}
+
 void Exchange::parse() {
   while (!_result) {
     switch (_phase) {
-      case Phase::statusLine: {
-        const auto line = takeLine();
-        if (!line) return;
-        // "HTTP/1.x 200 OK"
-        int status = 0;
-        const bool versionOk = line->starts_with("HTTP/1.") && line->size() >= 12 && (*line)[8] == ' ';
-        const char* digits = line->data() + 9;
-        if (versionOk) std::from_chars(digits, digits + 3, status);
-        if (!versionOk || status < 100 || status > 999 || (line->size() > 12 && (*line)[12] != ' ')) {
-          return fail(WireFailure::Kind::protocol, "Invalid response status line");
-        }
-        _response = HttpResponse{};
-        _response.statusCode = status;
-        _response.reasonPhrase = line->size() > 13 ? trimmed(line->substr(13)) : std::string();
-        _phase = Phase::headers;
-        break;
-      }
-      case Phase::headers: {
-        const auto line = takeLine();
-        if (!line) return;
-        if (line->empty()) {
-          headersComplete();
-          break;
-        }
-        const auto colon = line->find(':');
-        if (colon == std::string::npos || colon == 0) continue;  // not a header line
-        _response.addHeader(trimmed(line->substr(0, colon)), trimmed(line->substr(colon + 1)));
-        break;
-      }
       case Phase::body:
       case Phase::chunkData: {
-        const auto n = std::min<int64_t>(_remaining, _in.size());
-        _response.bodyBytes.append(_in.constData(), static_cast<std::size_t>(n));
-        _in.remove(0, static_cast<qsizetype>(n));
-        _remaining -= n;
-        if (_remaining > 0) return;
+        if (_remaining > 0 && !readBody()) return;
+        if (_remaining > 0) break;
         if (_phase == Phase::chunkData) {
           _phase = Phase::chunkEnd;
         } else {
@@ -296,41 +496,90 @@ void Exchange::parse() {
         break;
       }
       case Phase::bodyToClose:
-        _response.bodyBytes.append(_in.constData(), static_cast<std::size_t>(_in.size()));
-        _in.clear();
-        return;
-      case Phase::chunkSize: {
-        const auto line = takeLine();
-        if (!line) return;
-        const std::string size = trimmed(line->substr(0, line->find(';')));
-        uint64_t value = 0;
-        const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), value, 16);
-        if (size.empty() || error != std::errc() || end != size.data() + size.size() ||
-            value > static_cast<uint64_t>(INT64_MAX)) {
-          return fail(WireFailure::Kind::protocol, "Invalid chunk size");
-        }
-        _remaining = static_cast<int64_t>(value);
-        _phase = _remaining == 0 ? Phase::trailers : Phase::chunkData;
+        if (!readBody()) return;
         break;
-      }
-      case Phase::chunkEnd: {
-        const auto line = takeLine();
-        if (!line) return;
-        if (!line->empty()) return fail(WireFailure::Kind::protocol, "Invalid chunk end");
-        _phase = Phase::chunkSize;
-        break;
-      }
-      case Phase::trailers: {
-        const auto line = takeLine();
-        if (!line) return;
-        if (line->empty()) {
-          _phase = Phase::done;
-          finish(std::move(_response));
-        }
-        break;
-      }
       case Phase::done:
         return;
+      default: {
+        // A line of the head or of the chunk framing.
+        const bool head = _phase == Phase::statusLine || _phase == Phase::headers || _phase == Phase::trailers;
+        auto line = takeLine(head);
+        if (_result) return;
+        if (!line) {
+          const QByteArray more = socket().read(std::max<qint64>(socket().bytesAvailable(), 0));
+          if (more.isEmpty()) return;
+          _received = true;
+          _in += more;
+          break;
+        }
+        switch (_phase) {
+          case Phase::statusLine: {
+            // "HTTP/1.x 200 OK"
+            int status = 0;
+            const bool versionOk = line->starts_with("HTTP/1.") && line->size() >= 12 && (*line)[8] == ' ';
+            const char* digits = line->data() + 9;
+            if (versionOk) std::from_chars(digits, digits + 3, status);
+            if (!versionOk || status < 100 || status > 999 || (line->size() > 12 && (*line)[12] != ' ')) {
+              return fail(WireFailure::Kind::protocol, "Invalid response status line");
+            }
+            _response = HttpResponse{};
+            _response.statusCode = status;
+            _response.reasonPhrase = line->size() > 13 ? trimmed(line->substr(13)) : std::string();
+            _keepAlive = (*line)[7] != '0';
+            _headerFields = 0;
+            _phase = Phase::headers;
+            break;
+          }
+          case Phase::headers:
+          case Phase::trailers: {
+            if (line->empty()) {
+              if (_phase == Phase::headers) {
+                headersComplete();
+              } else {
+                _phase = Phase::done;
+                finish(std::move(_response));
+              }
+              break;
+            }
+            // A folded line continues the header before it; such an answer is refused.
+            if (line->front() == ' ' || line->front() == '\t') {
+              return fail(WireFailure::Kind::protocol, "Invalid header line (obsolete line folding)");
+            }
+            if (++_headerFields > kMaxHeaderFields) {
+              return fail(WireFailure::Kind::protocol, "Too many header fields");
+            }
+            if (_phase == Phase::trailers) break;
+            const auto colon = line->find(':');
+            if (colon == std::string::npos || colon == 0) break;  // not a header line
+            _response.addHeader(trimmed(line->substr(0, colon)), trimmed(line->substr(colon + 1)));
+            break;
+          }
+          case Phase::chunkSize: {
+            const std::string size = trimmed(line->substr(0, line->find(';')));
+            uint64_t value = 0;
+            const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), value, 16);
+            if (size.empty() || error != std::errc() || end != size.data() + size.size() ||
+                value > static_cast<uint64_t>(INT64_MAX)) {
+              return fail(WireFailure::Kind::protocol, "Invalid chunk size");
+            }
+            _remaining = static_cast<int64_t>(value);
+            if (_remaining == 0) {
+              _phase = Phase::trailers;
+              _headBytes = 0;
+              _headerFields = 0;
+            } else {
+              _phase = Phase::chunkData;
+            }
+            break;
+          }
+          case Phase::chunkEnd:
+            if (!line->empty()) return fail(WireFailure::Kind::protocol, "Invalid chunk end");
+            _phase = Phase::chunkSize;
+            break;
+          default:
+            break;
+        }
+      }
     }
   }
 }
@@ -341,6 +590,12 @@ void Exchange::headersComplete() {
     _phase = Phase::statusLine;  // an interim answer; the real one follows
     return;
   }
+  if (const auto connection = _response.header("connection")) {
+    const std::string value = toLower(*connection);
+    if (value.find("close") != std::string::npos) _keepAlive = false;
+    if (value.find("keep-alive") != std::string::npos) _keepAlive = true;
+  }
+  if (status == 101) _keepAlive = false;
   if (_request.method == "HEAD" || status == 101 || status == 204 || status == 304) {
     _phase = Phase::done;
     return finish(std::move(_response));
@@ -352,6 +607,7 @@ void Exchange::headersComplete() {
   }
   const auto length = _response.header("content-length");
   if (!length) {
+    _keepAlive = false;
     _phase = Phase::bodyToClose;
     return;
   }
@@ -372,6 +628,7 @@ void Exchange::headersComplete() {
   }
   if (!value) return fail(WireFailure::Kind::protocol, "Invalid Content-Length");
   _remaining = *value;
+  _response.bodyBytes.reserve(static_cast<std::size_t>(std::min(_remaining, kMaxBodyReserve)));
   _phase = Phase::body;
 }
 
@@ -383,26 +640,45 @@ void Exchange::finish(WireResult result) {
   if (_result) return;
   _result = std::move(result);
   _body.reset();
-  const std::coroutine_handle<> waiter = std::exchange(_waiter, nullptr);
-  if (!waiter) return;
-  // The waiter resumes from the event loop, never inside the socket's own signal.
-  std::weak_ptr<Exchange> alive = weak_from_this();
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr || !QMetaObject::invokeMethod(
-                            app,
-                            [alive, waiter] {
-                              if (!alive.expired()) waiter.resume();
-                            },
-                            Qt::QueuedConnection)) {
-    waiter.resume();
+  // A connection whose answer ended where its framing says, with all of the request sent and nothing more
+  // arrived, serves the next request; any other one is closed.
+  if (_pool && _connection && _keepAlive && _phase == Phase::done && _in.isEmpty() &&
+      _bodySent >= (_request.body ? _request.bodyLength : 0) && socket().bytesAvailable() == 0) {
+    QObject::disconnect(&socket(), nullptr, _context.get(), nullptr);  // its signals no longer reach here
+    _pool->put(std::move(_connection));
+  }
+  if (const std::coroutine_handle<> waiter = std::exchange(_waiter, nullptr)) {
+    // The waiter resumes from the event loop, never inside the socket's own signal; not at all once this
+    // exchange is gone.
+    resumeFromEventLoop(waiter, _resumeContext.get());
   }
 }
 
-QCoro::Task<WireResult> sendOnce(WireRequest request) {
-  auto exchange = std::make_shared<Exchange>(request);
+QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<ConnectionPool> pool) {
+  Route route = routeFor(request.url);
+  std::unique_ptr<Connection> reused;
+  if (pool && isIdempotent(request.method)) reused = pool->take(route.key);
+  const bool wasReused = reused != nullptr;
+  auto exchange = std::make_shared<Exchange>(request, route, pool, std::move(reused));
   exchange->start();
-  WireResult result = co_await Exchange::Awaiter{exchange};
+  WireResult result = co_await Exchange::Awaiter{exchange.get()};
+  if (wasReused && exchange->endedUnanswered()) {
+    // The server closed the kept connection as the request went out: once more on a fresh one.
+    exchange = std::make_shared<Exchange>(request, std::move(route), pool, nullptr);
+    exchange->start();
+    result = co_await Exchange::Awaiter{exchange.get()};
+  }
   co_return result;
+}
+
+// Nothing that could end a header line or start another one goes out.
+std::optional<WireFailure> malformed(const WireRequest& request) {
+  if (!isToken(request.method)) return protocolFailure("Invalid HTTP method");
+  for (const auto& [name, value] : request.headers) {
+    if (!isToken(name)) return protocolFailure("Invalid HTTP header field name");
+    if (breaksLine(value)) return protocolFailure("Invalid HTTP header field value");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -414,11 +690,12 @@ QByteArray requestTarget(const QUrl& url) {
   return target;
 }
 
-QCoro::Task<WireResult> sendRequest(WireRequest request) {
+QCoro::Task<WireResult> sendRequest(WireRequest request, std::shared_ptr<ConnectionPool> pool) {
+  if (auto failure = malformed(request)) co_return std::move(*failure);
   // Redirects as the Qt HTTP client follows them: never from https to http, at most 50; 307 and 308 keep the
   // method and body, the others go on as GET (HEAD stays HEAD) without a body.
   for (int redirects = 0;; ++redirects) {
-    WireResult result = co_await sendOnce(request);
+    WireResult result = co_await sendOnce(request, pool);
     const auto* response = std::get_if<HttpResponse>(&result);
     if (response == nullptr || !isRedirect(response->statusCode)) co_return result;
 

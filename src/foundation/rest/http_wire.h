@@ -1,8 +1,12 @@
 #pragma once
-// One HTTP/1.1 request over a connection of its own (TLS for https, with the system's certificate authorities
-// and a host name check), redirects followed. Nothing is ever sent twice here: a connection that ends before
-// the answer is complete is reported, so the caller alone decides whether to try again.
+// One HTTP/1.1 request and its answer (TLS for https, with the system's certificate authorities and a host name
+// check), redirects followed. Connections are kept per origin for a few seconds and reused only by idempotent
+// methods (GET, HEAD, PUT, DELETE, OPTIONS); such a request whose reused connection closed before any byte of
+// the answer arrived is sent once more on a fresh connection. Anything else is never sent twice here: a
+// connection that ends before the answer is complete is reported, so the caller alone decides whether to try
+// again.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include <QCoroTask>
+#include <QString>
 #include <QUrl>
 
 #include "foundation/http_response.h"
@@ -23,8 +28,9 @@ namespace foundation::rest {
 struct WireRequest {
   QUrl url;
   std::string method;
-  // Sent in this order after "Host"; "Content-Length", "Connection", "User-Agent" and "Accept-Language" are
-  // added when absent.
+  // Sent in this order after "Host"; "Content-Length", "User-Agent" and "Accept-Language" are added when
+  // absent, and "Connection: close" when the request cannot keep its connection. Names must be HTTP tokens,
+  // values and the method free of CR, LF and NUL: anything else fails before a byte is sent.
   std::vector<std::pair<std::string, std::string>> headers;
   // A fresh stream over the body for each attempt (a redirect may send it again); empty for no body.
   std::function<std::unique_ptr<QIODevice>()> body;
@@ -38,6 +44,7 @@ struct WireFailure {
     timedOut,
     closedBeforeHeaders,
     closedWhileReceiving,
+    connectionReset,  // the peer reset the connection
     socket,    // any other socket failure, as the socket reports it
     tls,       // handshake or certificate
     protocol,  // malformed answer, bad or insecure redirect, too many redirects
@@ -49,10 +56,40 @@ struct WireFailure {
 
 using WireResult = std::variant<HttpResponse, WireFailure>;
 
+class Connection;
+
+// Idle connections kept for reuse, per origin (and proxy). Each closes after `idleTimeout`, when its peer
+// closes it, or when the pool is closed; a closed pool keeps nothing that is handed back later.
+class ConnectionPool {
+ public:
+  static constexpr int idleTimeoutMs = 5000;
+
+  ConnectionPool();
+  ~ConnectionPool();
+  ConnectionPool(const ConnectionPool&) = delete;
+  ConnectionPool& operator=(const ConnectionPool&) = delete;
+
+  // An idle connection to the key's origin, or nothing.
+  std::unique_ptr<Connection> take(const QString& key);
+  void put(std::unique_ptr<Connection> connection);
+  void close();
+  std::size_t idleCount() const;
+
+ private:
+  struct Idle;
+  void drop(const Connection* connection);
+
+  std::vector<Idle> _idle;
+  bool _closed = false;
+  // What the idle connections' signals reach this pool through; gone with the pool.
+  std::shared_ptr<ConnectionPool*> _self = std::make_shared<ConnectionPool*>(this);
+};
+
 // The request's path and query as they go on the request line ("/" for an empty path).
 QByteArray requestTarget(const QUrl& url);
 
-// Sends the request and reads the whole answer, whatever its status.
-QCoro::Task<WireResult> sendRequest(WireRequest request);
+// Sends the request and reads the whole answer, whatever its status. Without a pool every request goes on a
+// connection of its own ("Connection: close").
+QCoro::Task<WireResult> sendRequest(WireRequest request, std::shared_ptr<ConnectionPool> pool = nullptr);
 
 }  // namespace foundation::rest

@@ -373,6 +373,21 @@ TEST_F(RequestPipelineTest, ADroppedAttemptReachesTheServerAgainOnlyThroughTheRe
   expectTwoArrivals("POST", "/v1/token");
 }
 
+TEST_F(RequestPipelineTest, AResetConnectionIsIgnoredAndNeverSentAgain) {
+  verifiedWithValidToken();
+  server.enqueue(FakeResponse::withBehaviour(FakeResponse::Behaviour::reset));
+  const auto outcome = finish(client->refreshingApiClientV1->invokeAPI(
+      "/companies/C/documents/D/handleEmployeeAction", "POST", {},
+      foundation::rest::RequestBody::fromJson(foundation::Json::parse(R"({"employeeAction":"reject"})")), {}, {},
+      "application/json", {"oAuth2"}));
+  const auto failure = apiFailure(*outcome);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->apiException().code(), 2);
+  EXPECT_EQ(failure->messageText(), "");
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_FALSE(server.lastRequest().header("Retry-Count"));
+}
+
 TEST_F(RequestPipelineTest, RefusedConnectionIsIgnoredSilently) {
   verifiedWithValidToken();
   client->setBasePath("http://127.0.0.1:" + std::to_string(test_support::unusedPort()));
