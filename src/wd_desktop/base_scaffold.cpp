@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -25,7 +26,8 @@ constexpr int border = 1;
 BaseScaffold::BaseScaffold(BaseScaffoldOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)) {
   setObjectName(QStringLiteral("baseScaffold"));
-  setFocusPolicy(Qt::StrongFocus);
+  // It holds the focus for the shortcuts, but is no stop of Tab.
+  setFocusPolicy(Qt::ClickFocus);
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
 
   // Bottom to top: header band, header row and body, rail, window buttons, title; the move strip is the
@@ -118,15 +120,54 @@ void BaseScaffold::_layoutLayers() {
 void BaseScaffold::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && moveStripRect().contains(event->position().toPoint())) {
     event->accept();
-    if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();
+    // The move waits until the pointer has moved: a press that the window system took at once would
+    // swallow the second click of a double click.
+    _pressedAt = event->globalPosition().toPoint();
+    _movingFrom.reset();
     return;
   }
   QWidget::mousePressEvent(event);
 }
 
+void BaseScaffold::mouseMoveEvent(QMouseEvent* event) {
+  if (!_pressedAt || !event->buttons().testFlag(Qt::LeftButton)) {
+    QWidget::mouseMoveEvent(event);
+    return;
+  }
+  event->accept();
+  QWidget* frame = window();
+  const QPoint global = event->globalPosition().toPoint();
+  if (_movingFrom) {
+    frame->move(global - *_movingFrom);
+    return;
+  }
+  if ((global - *_pressedAt).manhattanLength() < QApplication::startDragDistance()) return;
+  QWindow* handle = frame->windowHandle();
+  if (handle != nullptr && handle->startSystemMove()) {
+    _pressedAt.reset();
+    return;
+  }
+  // Without the window system's move the window follows the pointer from here.
+  if (frame->isMaximized()) return;
+  _movingFrom = *_pressedAt - frame->pos();
+  frame->move(global - *_movingFrom);
+}
+
+void BaseScaffold::mouseReleaseEvent(QMouseEvent* event) {
+  if (_pressedAt && event->button() == Qt::LeftButton) {
+    event->accept();
+    _pressedAt.reset();
+    _movingFrom.reset();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
 void BaseScaffold::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && moveStripRect().contains(event->position().toPoint())) {
     event->accept();
+    _pressedAt.reset();
+    _movingFrom.reset();
     toggleMaximized(window());
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,11 @@ class BaseScaffold : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Presses that no control took reach the frame; in the move strip they move or maximise the window.
+  // Presses that no control took reach the frame; in the move strip a drag moves the window and a double
+  // click maximises or restores it.
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -58,6 +62,10 @@ class BaseScaffold : public QWidget {
   MyNavigationRail* _rail;
   WindowButtons* _windowButtons;
   TitleWidget* _title;
+  // Where a press in the move strip began (global), until it turns into a move or ends.
+  std::optional<QPoint> _pressedAt;
+  // While the window is moved here rather than by the window system: the press in window coordinates.
+  std::optional<QPoint> _movingFrom;
 };
 
 }  // namespace wd_desktop

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -75,6 +76,15 @@ class MenuItemRow : public QWidget {
     setBackgroundRole(QPalette::Midlight);
   }
   void leaveEvent(QEvent*) override { setAutoFillBackground(false); }
+  // The item chosen by the keyboard: lit, with a bar in the primary colour at its left edge.
+  void paintEvent(QPaintEvent*) override {
+    const auto* menu = qobject_cast<const QMenu*>(parentWidget());
+    if (menu == nullptr || menu->activeAction() != _action) return;
+    const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
+    QPainter painter(this);
+    painter.fillRect(rect(), theme.hoverColor);
+    painter.fillRect(QRect(0, 0, 4, height()), theme.primaryColor);
+  }
 
  private:
   QAction* _action;
@@ -104,6 +114,24 @@ MenuIcon::MenuIcon(std::function<void()> onTap, const std::string& icon, bool se
   setCursor(Qt::PointingHandCursor);
   setFixedSize(52, 44);
   setAttribute(Qt::WA_Hover);
+  // Reached by Tab only: a click leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void MenuIcon::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        event->accept();
+        runGuarded(_onTap);
+        return;
+      default:
+        break;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void MenuIcon::paintEvent(QPaintEvent*) {
@@ -246,6 +274,10 @@ QMenu* buildItemMenu(const std::vector<MenuItem>& items, QWidget* parent) {
     });
     menu->addAction(action);
   }
+  // The rows show the item that the keyboard chose.
+  QObject::connect(menu, &QMenu::hovered, menu, [menu] {
+    for (QWidget* row : menu->findChildren<MenuItemRow*>()) row->update();
+  });
   return menu;
 }
 
@@ -258,10 +290,23 @@ QMenu* MenuButton::openMenu() {
   menu->setProperty("pageType", QString::fromStdString(toString(page)));
   const int height = page == PageType::eLogInPage ? loginMenuHeight : otherMenuHeight;
   menu->setFixedSize(menuWidth, height);
-  // Left 52, bottom 0 of the window.
-  const QPoint bottomLeft = appWindow->mapToGlobal(QPoint(MyNavigationRail::railWidth, appWindow->height() - height));
-  menu->popup(bottomLeft);
+  const bool fromKeyboard = findChild<MenuIcon*>()->hasFocus();
+  menu->popup(appWindow->mapToGlobal(menuPosition(appWindow, height)));
+  if (fromKeyboard) {
+    // Once the menu stands, so that its showing does not clear the choice again.
+    QTimer::singleShot(0, menu, [menu] {
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isEnabled()) continue;
+        menu->setActiveAction(action);
+        break;
+      }
+    });
+  }
   return menu;
+}
+
+QPoint MenuButton::menuPosition(const QWidget* window, int menuHeight) {
+  return {MyNavigationRail::railWidth, window->height() - menuHeight};
 }
 
 // --- MyNavigationRail

@@ -29,7 +29,7 @@ struct MyNavigationRailDestination {
 };
 
 // A 28 x 28 icon on a rounded background that lights up under the pointer; a selected one carries a bar
-// in the primary colour on its left edge.
+// in the primary colour on its left edge. Tab reaches it, and Enter or Space taps it.
 class MenuIcon : public QWidget {
   Q_OBJECT
 
@@ -46,6 +46,7 @@ class MenuIcon : public QWidget {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> _onTap;
@@ -86,8 +87,10 @@ class MenuButton : public QWidget {
   static void showUnderConstructionDialog(QWidget* parent = nullptr);
 
   // Opens the menu at the bottom-left of the window, just right of the rail; returns it (it deletes
-  // itself when closed).
+  // itself when closed). Opened from the keyboard, its first item is chosen, so arrows and Enter work.
   QMenu* openMenu();
+  // Where the menu of that height stands in the window: left 52, bottom 0.
+  static QPoint menuPosition(const QWidget* window, int menuHeight);
 
  private:
   MyNavigationRailDestination _destination;

@@ -12,12 +12,15 @@ namespace wd_desktop {
 namespace {
 
 // The glyph in the header's text colour; the hover background from the theme.
-QToolButton* windowButton(const char* name, const QString& glyph, const QColor& hover, QWidget* parent) {
+QToolButton* windowButton(const char* name, const QString& glyph, const QString& label, const QColor& hover,
+                          QWidget* parent) {
   const QColor glyphColor =
       vidarivoz::ReadableTextColor::getColor(vidarivoz::ThemeManager::current().primaryColor);
   auto* button = new QToolButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setText(glyph);
+  button->setToolTip(label);
+  button->setAccessibleName(label);
   button->setAutoRaise(true);
   button->setFixedSize(WindowButtons::buttonWidth, 30);
   button->setFocusPolicy(Qt::NoFocus);
@@ -43,10 +46,14 @@ WindowButtons::WindowButtons(bool showMaximizeButton, QWidget* parent)
     : QWidget(parent), _showMaximizeButton(showMaximizeButton) {
   setObjectName(QStringLiteral("windowButtons"));
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
-  _minimize = windowButton("minimizeButton", QStringLiteral("\u2014"), theme.primaryColorDark, this);
-  _maximize = windowButton("maximizeButton", QStringLiteral("\u2610"), theme.primaryColorDark, this);
-  _restore = windowButton("restoreButton", QStringLiteral("\u2750"), theme.primaryColorDark, this);
-  _close = windowButton("closeButton", QStringLiteral("\u2715"), theme.indicatorColor, this);
+  _minimize = windowButton("minimizeButton", QStringLiteral("\u2014"), QStringLiteral("Minimieren"),
+                           theme.primaryColorDark, this);
+  _maximize = windowButton("maximizeButton", QStringLiteral("\u2610"), QStringLiteral("Maximieren"),
+                           theme.primaryColorDark, this);
+  _restore = windowButton("restoreButton", QStringLiteral("\u2750"), QStringLiteral("Wiederherstellen"),
+                          theme.primaryColorDark, this);
+  _close = windowButton("closeButton", QStringLiteral("\u2715"), QStringLiteral("Schlie\u00dfen"),
+                        theme.indicatorColor, this);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,14 +41,29 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   std::vector<wd_desktop::HostCommandLine> starts;
   std::vector<std::u16string> lookups;
   std::vector<Sent> sent;
+  // The started processes that run, and those ended through endProcess, in order.
+  std::set<std::uint32_t> running;
+  std::vector<std::uint32_t> ended;
 
   // The window closes (the process ended) until the next start.
-  void closeWindow() { _startedAt.reset(); }
+  void closeWindow() {
+    _startedAt.reset();
+    running.clear();
+  }
 
   std::uint32_t startProcess(const wd_desktop::HostCommandLine& commandLine) override {
     starts.push_back(commandLine);
     _startedAt = _clock->now();
+    if (processId != 0) running.insert(processId);
     return processId;
+  }
+
+  bool isProcessRunning(std::uint32_t id) override { return running.contains(id); }
+
+  void endProcess(std::uint32_t id) override {
+    if (running.erase(id) == 0) return;
+    ended.push_back(id);
+    if (id == processId) _startedAt.reset();
   }
 
   wd_desktop::WindowHandle findWindow(const std::u16string& name) override {

@@ -94,4 +94,40 @@ TEST_F(ExeOpenerStandInHostTest, AProgramThatCannotStartGivesUpAfterTheLimit) {
   ExeOpener::closeKro();  // goes nowhere
 }
 
+// The window appears only after the first attempt gave up: the second attempt starts no second host
+// process but finds the first one's window.
+TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfStartingAnother) {
+  useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  const auto first = ExeOpener::startedProcessId();
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s});
+  EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  EXPECT_EQ(ExeOpener::startedProcessId(), first);
+  ExeOpener::closeKro();
+  EXPECT_TRUE(windowGoneWithin(5s));
+  EXPECT_EQ(test_support::readStandInHostRecord(recordPath().toStdString()).arguments.size(), 4u)
+      << "one start, four host arguments";
+}
+
+TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheProgram) {
+  PortableHostPlatform::Options options;
+  options.program = QString::fromUtf8(test_support::standInHostPath);
+  options.leadingArguments = {QStringLiteral("--window-delay-ms"), QStringLiteral("60000")};
+  const auto platform = std::make_shared<PortableHostPlatform>(options);
+  ExeOpener::setPlatform(platform);
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);
+  ASSERT_NE(processId, 0u);
+  ASSERT_TRUE(platform->isProcessRunning(processId));
+  ExeOpener::endWindowlessProcesses();
+  bool ended = false;
+  for (auto waited = 0ms; waited < 5s && !ended; waited += 50ms) {
+    foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
+    ended = !platform->isProcessRunning(processId);
+  }
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace

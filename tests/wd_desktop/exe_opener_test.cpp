@@ -261,4 +261,50 @@ TEST_F(ExeOpenerTest, DurationsAreInjectable) {
   EXPECT_EQ(platform->lookups.size(), 10u);
 }
 
+// One host process at a time: a start whose window did not appear is waited for again while it runs, and
+// ended with the program when its window never appears.
+TEST_F(ExeOpenerTest, AProcessWhoseWindowIsLateIsWaitedForAgainNotStartedTwice) {
+  platform->windowOpensAfter = 7000ms;
+  EXPECT_FALSE(start());
+  EXPECT_TRUE(start("anna", "geheim", 2));  // the window opens at 7 s, during the second poll
+  EXPECT_EQ(platform->starts.size(), 1u);
+  ExeOpener::endWindowlessProcesses();
+  EXPECT_TRUE(platform->ended.empty()) << "a host whose window appeared is closed only by its own means";
+}
+
+TEST_F(ExeOpenerTest, AnAttemptAfterTheWindowlessProcessEndedStartsANewOne) {
+  platform->windowOpensAfter = std::nullopt;
+  EXPECT_FALSE(start());
+  platform->running.clear();  // the process ended by itself
+  EXPECT_FALSE(start());
+  EXPECT_EQ(platform->starts.size(), 2u);
+}
+
+TEST_F(ExeOpenerTest, TheProgramEndsOnlyTheProcessesWhoseWindowNeverAppeared) {
+  struct Case {
+    const char* name;
+    std::optional<std::chrono::milliseconds> windowOpensAfter;
+    std::chrono::milliseconds laterWait;
+    std::vector<std::uint32_t> ended;
+  };
+  const std::vector<Case> cases = {
+      {"never", std::nullopt, 0ms, {0x1A2B}},
+      {"opened after the poll gave up", 5300ms, 1000ms, {}},
+      {"opened in time", 0ms, 0ms, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExeOpener::reset();
+    auto host = std::make_shared<RecordingHostPlatform>(clock);
+    host->windowOpensAfter = c.windowOpensAfter;
+    ExeOpener::setPlatform(host);
+    ExeOpener::setClock(clock);
+    foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1));
+    clock->advance(c.laterWait);
+    ExeOpener::endWindowlessProcesses();
+    EXPECT_EQ(host->ended, c.ended);
+    EXPECT_EQ(host->running.empty(), !c.ended.empty());
+  }
+}
+
 }  // namespace

@@ -14,12 +14,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "foundation/run_sync.h"
 #include "support/fake_clock.h"
@@ -195,6 +197,21 @@ TEST(WindowButtonColours, GlyphsInTheHeadersTextColourOverThemedHovers) {
   }
 }
 
+TEST(WindowButtonLabels, GermanTooltipsAndAccessibleNames) {
+  wd_desktop::WindowButtons buttons(true);
+  const std::vector<std::pair<const char*, QString>> expected = {{"minimizeButton", QStringLiteral("Minimieren")},
+                                                                 {"maximizeButton", QStringLiteral("Maximieren")},
+                                                                 {"restoreButton", QStringLiteral("Wiederherstellen")},
+                                                                 {"closeButton", QStringLiteral("Schließen")}};
+  for (const auto& [name, label] : expected) {
+    SCOPED_TRACE(name);
+    auto* button = buttons.findChild<QToolButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), label);
+    EXPECT_EQ(button->accessibleName(), label);
+  }
+}
+
 TEST(RailColours, TheHoverShowsOnTheRail) {
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
   wd_desktop::MyNavigationRail rail(true);
@@ -261,6 +278,55 @@ TEST_F(FrameTest, DoubleClickOnTheMoveStripMaximisesAndRestores) {
   // Below the strip a double click changes nothing.
   doubleClickAt(QPoint(400, 300));
   EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(FrameTest, DraggingTheMoveStripMovesTheWindow) {
+  auto* scaffold = qobject_cast<BaseScaffold*>(page());
+  ASSERT_NE(scaffold, nullptr);
+  const QPoint inStrip(scaffold->moveStripRect().center().x() - 100, 10);
+  const QPoint before = window->pos();
+  const QPoint pressedAt = scaffold->mapToGlobal(inStrip);
+  QTest::mousePress(scaffold, Qt::LeftButton, {}, inStrip);
+  // Offscreen there is no move by the window system: the window follows the pointer itself.
+  for (const QPoint step : {QPoint(2, 1), QPoint(30, 20), QPoint(60, 40)}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(inStrip + step), QPointF(pressedAt + step), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(scaffold, &move);
+  }
+  QTest::mouseRelease(scaffold, Qt::LeftButton, {}, inStrip + QPoint(60, 40));
+  EXPECT_EQ(window->pos(), before + QPoint(60, 40));
+  EXPECT_FALSE(window->isMaximized());
+}
+
+// A few pixels along the edges and corners resize the window, with the cursor that says which way; inside,
+// and while maximised, nothing does.
+TEST_F(FrameTest, TheEdgesAndCornersResizeWithTheirCursors) {
+  const int w = window->width(), h = window->height();
+  struct Case {
+    QPoint at;
+    Qt::Edges edges;
+    Qt::CursorShape cursor;
+  };
+  const std::vector<Case> cases = {
+      {{1, 1}, Qt::TopEdge | Qt::LeftEdge, Qt::SizeFDiagCursor},
+      {{w - 2, h - 2}, Qt::BottomEdge | Qt::RightEdge, Qt::SizeFDiagCursor},
+      {{w - 2, 2}, Qt::TopEdge | Qt::RightEdge, Qt::SizeBDiagCursor},
+      {{1, h - 10}, Qt::BottomEdge | Qt::LeftEdge, Qt::SizeBDiagCursor},
+      {{w - 1, h / 2}, Qt::RightEdge, Qt::SizeHorCursor},
+      {{w / 2, h - 1}, Qt::BottomEdge, Qt::SizeVerCursor},
+      {{w / 2, 0}, Qt::TopEdge, Qt::SizeVerCursor},
+      {{w / 2, h / 2}, {}, Qt::ArrowCursor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.at.x()) + "," + std::to_string(c.at.y()));
+    EXPECT_EQ(window->resizeEdgesAt(c.at), c.edges);
+    QTest::mouseMove(window->windowHandle(), c.at);
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowHandle()->cursor().shape(), c.cursor);
+  }
+  window->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(window->resizeEdgesAt(QPoint(1, 1)), Qt::Edges());
 }
 
 TEST_F(FrameTest, TheLoginMenuOpensTheUnderConstructionDialog) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "support/recording_host_platform.h"
 #include "support/time_zone.h"
 #include "vidarivoz/global_navigator.h"
+#include "vidarivoz/theme/readable_text_color.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
 #include "wd_desktop/home_page/card_refresh_button.h"
@@ -221,6 +223,36 @@ TEST_F(HomePageTest, TheTenTilesInOrderWithTheirWidths) {
   EXPECT_NEAR(tiles[6]->width(), normal * 41 / 20, 3);
   EXPECT_EQ(tiles[0]->y(), tiles[4]->y());
   EXPECT_GT(tiles[5]->y(), tiles[0]->y() + tiles[0]->height());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = vidarivoz::ReadableTextColor::relativeLuminance(a);
+  const double lb = vidarivoz::ReadableTextColor::relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The titles take the readable text colour of their tile, as the drawn picture shows: black on the
+// yellow tile, white on the dark ones.
+TEST_F(HomePageTest, TileTitlesTakeTheReadableColourOfTheirTile) {
+  auto* background = show(new wd_desktop::HomePageBackground());
+  window->resize(1400, 800);
+  QApplication::processEvents();
+  for (const wd_desktop::TileToPelmor* tile : background->tiles()) {
+    SCOPED_TRACE(tile->title().toStdString());
+    EXPECT_EQ(tile->titleColor(), vidarivoz::ReadableTextColor::getColor(tile->color()));
+  }
+  wd_desktop::TileToPelmor* yellow = background->tiles().at(4);
+  ASSERT_EQ(yellow->color(), QColor(0xF0, 0xC8, 0x00));
+  EXPECT_EQ(yellow->titleColor(), QColor(Qt::black));
+  EXPECT_GE(contrast(yellow->titleColor(), yellow->color()), 4.5);
+  // The drawn title: its darkest pixels are black.
+  const QImage picture = yellow->grab().toImage();
+  const QRect titleArea(6, 6, picture.width() / 2, picture.height() / 3);
+  int darkest = 255;
+  for (int y = titleArea.top(); y <= titleArea.bottom(); ++y) {
+    for (int x = titleArea.left(); x <= titleArea.right(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  }
+  EXPECT_LT(darkest, 40);
 }
 
 // --- taps and shortcuts

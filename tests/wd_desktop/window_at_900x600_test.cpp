@@ -26,6 +26,8 @@
 #include "support/demo_environment.h"
 #include "support/demo_program_test.h"
 #include "vidarivoz/elided_label.h"
+#include "vidarivoz/focus_mark.h"
+#include "vidarivoz/wd_dropdown_button.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
 #include "wd_desktop/home_page/cards_home_info.h"
@@ -36,6 +38,11 @@
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/login_page.h"
 #include "wd_desktop/login_page/password_field.h"
+#include "wd_desktop/login_page/employee_dropdown.h"
+#include "wd_desktop/login_page/firm_dropdown.h"
+#include "vidarivoz/progress_button.h"
+#include "wd_desktop/home_page/user_avatar.h"
+#include "wd_desktop/home_page/user_logo.h"
 #include "wd_desktop/login_page/widgets/date_tile.h"
 #include "wd_desktop/login_page/widgets/license_data_widget.h"
 #include "wd_desktop/my_app.h"
@@ -334,6 +341,157 @@ TEST_F(WindowTest, EveryTextTheUserSeesIsGerman) {
   QMenu* moreMenu = home->findChild<wd_desktop::HomePageBackground*>()->openMoreMenu();
   expectGerman(moreMenu, "more menu");
   moreMenu->close();
+}
+
+// --- Keyboard
+
+// The focus mark stands around the control with the focus, visibly: outside it, over its window.
+void expectFocusMark(QWidget* control) {
+  const vidarivoz::FocusMark* mark = vidarivoz::FocusMark::instance();
+  ASSERT_NE(mark, nullptr);
+  ASSERT_EQ(mark->target(), control);
+  const QWidget* outline = mark->outline();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->isVisible());
+  const QRect around(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+  EXPECT_TRUE(outline->geometry().contains(around));
+  EXPECT_GT(outline->width(), around.width());
+}
+
+// Tab goes once round the page, top to bottom, each stop a visible control with a visible mark.
+TEST_F(WindowTest, TabFollowsTheLoginPageFromTopToBottomWithAVisibleMarkOnEachStop) {
+  startProgram();
+  ASSERT_TRUE(employeesShown());
+  wd_desktop::LoginPage* page = loginPage();
+  wd_desktop::LogInCard* card = page->logInCard();
+  const std::vector<QWidget*> expected = {
+      card->employeeDropdown()->dropdown()->comboBox(),
+      card->passwordField()->lineEdit(),
+      card->firmDropdown()->dropdown()->comboBox(),
+      card->editingForDropdown()->dropdown()->comboBox(),
+      card->logInButton(),
+      page->findChild<QLineEdit*>(QStringLiteral("dateTileText")),
+      page->findChild<QWidget*>(QStringLiteral("menuButtonIcon")),
+  };
+  expected.front()->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> stops;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    stops.push_back(focus);
+    SCOPED_TRACE(focus->metaObject()->className() + std::string(" ") + focus->objectName().toStdString());
+    EXPECT_TRUE(focus->isVisible() && !focus->visibleRegion().isEmpty()) << "an invisible stop";
+    expectFocusMark(focus);
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  EXPECT_EQ(stops, expected);
+  EXPECT_EQ(QApplication::focusWidget(), expected.front()) << "once round";
+}
+
+TEST_F(WindowTest, TheMenuButtonOpensTheMenuFromTheKeyboard) {
+  startProgram();
+  ASSERT_TRUE(employeesShown());
+  auto* icon = loginPage()->findChild<QWidget*>(QStringLiteral("menuButtonIcon"));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    icon->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(icon->hasFocus());
+    QTest::keyClick(icon, key);
+    QMenu* menu = window().findChild<QMenu*>(QStringLiteral("appMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, kWaitMs)) << "the first item is chosen";
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("menuItem_help_with_shortcut"));
+    if (key == Qt::Key_Space) {
+      QTest::keyClick(menu, Qt::Key_Escape);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWaitMs));
+      continue;
+    }
+    // Down to the next item and Enter: its dialog opens once the menu has closed.
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("menuItem_zoom_dialog_settings"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          dialog = window().findChild<QDialog*>(QStringLiteral("underConstructionDialog"));
+          return dialog != nullptr && dialog->isVisible();
+        },
+        kWaitMs));
+    dialog->close();
+  }
+}
+
+// --- Nothing overlaps
+
+// Where a widget's text or picture is drawn, in the page's coordinates.
+QRect drawnRect(const QWidget* widget, const QWidget* page) {
+  QRect drawn = widget->rect();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    drawn = QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
+  }
+  return QRect(widget->mapTo(page, drawn.topLeft()), drawn.size());
+}
+
+TEST_F(WindowTest, NothingOnTheHomePageOverlapsFromTheSmallestToALargeWindow) {
+  startProgram();
+  signIn();
+  auto* home = router()->findChild<wd_desktop::HomePage*>();
+  ASSERT_NE(home, nullptr);
+  auto* background = home->background();
+  for (const QSize size : {QSize(900, 600), QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(900, 1440),
+                           QSize(2560, 600)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    window().resize(size);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(window().size(), size);
+    const QWidget* layers = background->parentWidget();
+    struct Box {
+      std::string name;
+      QRect rect;
+    };
+    std::vector<Box> boxes;
+    const QRect cell = home->avatar()->cellRect();
+    boxes.push_back({"user picture", QRect(home->avatar()->mapTo(layers, cell.topLeft()), cell.size())});
+    for (const char* name : {"leftCardFrame", "calendarCardFrame"}) {
+      const auto* frame = home->cards()->findChild<QWidget*>(QLatin1String(name));
+      boxes.push_back({name, QRect(frame->mapTo(layers, QPoint(0, 0)), frame->size())});
+    }
+    for (const QWidget* widget : background->findChildren<QWidget*>()) {
+      if (!widget->isVisibleTo(background)) continue;
+      const auto* label = qobject_cast<const QLabel*>(widget);
+      const bool content = (label != nullptr && !label->text().isEmpty()) ||
+                           qobject_cast<const wd_desktop::WendrakeLogo*>(widget) != nullptr ||
+                           qobject_cast<const wd_desktop::TileToPelmor*>(widget) != nullptr;
+      if (!content) continue;
+      // The company logo's card holds its own label.
+      bool inLogo = false;
+      for (const QWidget* up = widget->parentWidget(); up != nullptr && up != background; up = up->parentWidget()) {
+        inLogo = inLogo || qobject_cast<const wd_desktop::UserLogo*>(up) != nullptr;
+      }
+      if (inLogo) continue;
+      const QRect drawn = drawnRect(widget, layers);
+      if (label != nullptr) {
+        EXPECT_LE(drawn.bottom(), widget->mapTo(layers, QPoint(0, widget->height() - 1)).y() + 1)
+            << label->objectName().toStdString() << " is cut at its bottom";
+      }
+      boxes.push_back({widget->objectName().toStdString() + " " + (label ? label->text().left(20).toStdString() : ""),
+                       drawn});
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const auto text = [](const QRect& r) {
+          return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                 std::to_string(r.height());
+        };
+        EXPECT_FALSE(boxes[a].rect.intersects(boxes[b].rect))
+            << boxes[a].name << " " << text(boxes[a].rect) << " and " << boxes[b].name << " " << text(boxes[b].rect);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ namespace vidarivoz {
 
 namespace {
 
-// The error dialog; only "OK" closes it.
+// The error dialog. Escape, the frame's close button and Alt+F4 close it as "OK" does; Enter confirms
+// wherever the focus stands in it.
 class HardMessageDialog : public QDialog {
  public:
   explicit HardMessageDialog(QWidget* parent)
-      : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+      : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint) {}
 
-  void reject() override {}  // neither Escape nor the window frame closes it
+  void reject() override { accept(); }
 };
 
 std::string orNull(const std::optional<std::string>& text) { return text ? *text : "null"; }
@@ -114,6 +116,10 @@ void MessageHandler::_showHardMessage(const pelmor_connection::IApiException& ex
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   actions->addWidget(ok);
   column->addLayout(actions);
+  // Enter confirms wherever the focus stands: the other buttons leave it to the default button.
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button != ok) button->setAutoDefault(false);
+  }
 
   dialog->show();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,8 +127,15 @@ void LeftCard::setMaxHeight(double maxHeight) {
 }
 
 void LeftCard::switchTo(LeftCardContent content) {
+  const QWidget* focus = QApplication::focusWidget();
+  const bool buttonHadFocus = qobject_cast<const LeftCardButton*>(focus) != nullptr && isAncestorOf(focus);
   _content = content;
   _build();
+  // Switched from the keyboard: the focus stays on the button of the content now shown.
+  if (!buttonHadFocus) return;
+  for (LeftCardButton* button : _listCard->findChildren<LeftCardButton*>()) {
+    if (button->content() == content) button->setFocus(Qt::TabFocusReason);
+  }
 }
 
 void LeftCard::openRecord(LeftCardContent content, const std::string& key) {

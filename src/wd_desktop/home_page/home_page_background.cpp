@@ -1,5 +1,6 @@
 #include "wd_desktop/home_page/home_page_background.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "wd_desktop/home_page/program_info.h"
 #include "wd_desktop/home_page/tile_to_pelmor.h"
 #include "wd_desktop/home_page/time_and_date.h"
+#include "wd_desktop/home_page/user_avatar.h"
 #include "wd_desktop/home_page/user_logo.h"
 #include "wd_desktop/home_page/user_name.h"
 #include "wd_desktop/my_navigation_rail.h"
@@ -28,6 +30,10 @@ namespace wd_desktop {
 namespace {
 
 constexpr double programInfoLabelWidth = 120;
+// Above the user's name, below the user picture when that reaches into the column.
+constexpr int userColumnTop = 16;
+// Above and below the logo and the clock, above the user picture when that reaches into the banner.
+constexpr int bannerInset = 8;
 constexpr QRgb redLine = 0xFFD20000;
 
 // The primary colour with the pattern stretched over it.
@@ -129,9 +135,10 @@ HomePageBackground::HomePageBackground(QWidget* parent, std::shared_ptr<foundati
   lowerRow->setContentsMargins(0, 0, 0, 0);
   lowerRow->setSpacing(0);
 
-  auto* userAndTicker = new QWidget(lower);
+  auto* userAndTicker = _userAndTicker = new QWidget(lower);
+  userAndTicker->setObjectName(QStringLiteral("homePageUserAndTicker"));
   auto* userColumn = new QVBoxLayout(userAndTicker);
-  userColumn->setContentsMargins(16, 16, 16, 0);
+  userColumn->setContentsMargins(16, userColumnTop, 16, 0);
   userColumn->addWidget(new UserName(QString::fromStdString(signedInUser()), userAndTicker));
   userColumn->addWidget(new LiveTicker(_liveTicker, userAndTicker), 1);
 
@@ -142,9 +149,41 @@ HomePageBackground::HomePageBackground(QWidget* parent, std::shared_ptr<foundati
   logoColumn->addWidget(new ProgramInfo(programInfoLabelWidth, logoAndInfo));
 
   lowerRow->addWidget(halves(userAndTicker, logoAndInfo, lower), 1);
+  userAndTicker->installEventFilter(this);
   auto* tilesArea = new QWidget(lower);
   lowerRow->addWidget(halves(tilesArea, _buildTiles(), lower), 2);
   column->addWidget(lower, 2);
+}
+
+void HomePageBackground::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  _clearUserPicture();
+}
+
+bool HomePageBackground::eventFilter(QObject* watched, QEvent* event) {
+  // The columns are placed after the page's own resize.
+  if ((watched == _userAndTicker || watched == _logoAndClock) &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    _clearUserPicture();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void HomePageBackground::_clearUserPicture() {
+  if (_userAndTicker == nullptr || _logoAndClock == nullptr) return;  // still being built
+  // The picture's layer covers the whole page, as this one does.
+  const QRect cell = UserAvatar::cellRectFor(size());
+  const auto setMargin = [](QWidget* widget, int top, int bottom) {
+    QLayout* layout = widget->layout();
+    const QMargins margins = layout->contentsMargins();
+    if (margins.top() != top || margins.bottom() != bottom) {
+      layout->setContentsMargins(margins.left(), top, margins.right(), bottom);
+    }
+  };
+  const int columnTop = _userAndTicker->mapTo(this, QPoint(0, 0)).y();
+  setMargin(_userAndTicker, std::max(userColumnTop, cell.bottom() + 1 + userColumnTop - columnTop), 0);
+  const int bannerBottom = _logoAndClock->mapTo(this, QPoint(0, _logoAndClock->height())).y();
+  setMargin(_logoAndClock, bannerInset, std::max(bannerInset, bannerBottom - cell.top() + bannerInset));
 }
 
 QWidget* HomePageBackground::_buildBanner(std::shared_ptr<foundation::Clock> clock) {
@@ -152,12 +191,14 @@ QWidget* HomePageBackground::_buildBanner(std::shared_ptr<foundation::Clock> clo
   auto* row = new QHBoxLayout(banner);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  auto* logoAndClock = new QWidget(banner);
+  auto* logoAndClock = _logoAndClock = new QWidget(banner);
+  logoAndClock->setObjectName(QStringLiteral("homePageLogoAndClock"));
   auto* inner = new QHBoxLayout(logoAndClock);
-  inner->setContentsMargins(16, 8, 0, 8);
+  inner->setContentsMargins(16, bannerInset, 0, bannerInset);
   inner->addWidget(new WendrakeLogo(logoAndClock), 1);
   inner->addWidget(new TimeAndDate(logoAndClock, std::move(clock)), 1);
   row->addWidget(logoAndClock, 1);
+  logoAndClock->installEventFilter(this);
   row->addStretch(2);
   return banner;
 }

@@ -36,12 +36,21 @@ class HomePageBackground : public QWidget {
   // The More tile's menu, at the window's bottom-right corner; it deletes itself when closed.
   QMenu* openMoreMenu();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* _buildBanner(std::shared_ptr<foundation::Clock> clock);
   QWidget* _buildTiles();
+  // The user picture's cell lies over the page: the logo and the clock end above it, the user's name and
+  // the ticker begin below it.
+  void _clearUserPicture();
 
   std::shared_ptr<LiveTickerBloc> _liveTicker;
   std::vector<TileToPelmor*> _tiles;
+  QWidget* _userAndTicker = nullptr;
+  QWidget* _logoAndClock = nullptr;
 };
 
 }  // namespace wd_desktop

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include "vidarivoz/svg_picture.h"
+#include "vidarivoz/theme/readable_text_color.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/home_page/live_ticker_bloc.h"
 
@@ -54,6 +55,8 @@ TileToPelmor::TileToPelmor(bool isWide, QColor color, std::function<void()> onTa
 }
 
 QColor TileToPelmor::pictureColor() const { return blendTowardsWhite(_color, towardsWhite); }
+
+QColor TileToPelmor::titleColor() const { return vidarivoz::ReadableTextColor::getColor(_color); }
 
 double TileToPelmor::calculateTextSize(double screenWidth) {
   return std::min(largestText, smallestText + (screenWidth - narrowestScreen) * textGrowth);
@@ -141,7 +144,7 @@ void TileToPelmor::paintEvent(QPaintEvent*) {
     painter.restore();
   }
 
-  painter.setPen(Qt::white);
+  painter.setPen(titleColor());
   painter.setFont(titleFont());
   painter.drawText(area.adjusted(titleInset, titleInset, -titleInset, -titleInset), titleFlags, _title);
 }

@@ -41,6 +41,8 @@ class TileToPelmor : public TappableWidget {
   const QString& title() const { return _title; }
   const QString& description() const { return _description; }
   const std::string& backgroundAsset() const { return _backgroundAsset; }
+  // The title's colour: readable on the tile's colour.
+  QColor titleColor() const;
   // The colour of the background picture: the tile's colour a third of the way towards white.
   QColor pictureColor() const;
 

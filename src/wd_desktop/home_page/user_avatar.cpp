@@ -20,10 +20,12 @@ UserAvatar::UserAvatar(QWidget* parent, PictureRequest request)
   _load(request ? std::move(request) : PictureRequest(&requestEmployeeAvatar));
 }
 
-QRect UserAvatar::cellRect() const {
-  const int left = width() / 6;
-  const int top = height() * 3 / 12;
-  return QRect(QPoint(left, top), QPoint(width() * 2 / 6 - 1, height() * 5 / 12 - 1));
+QRect UserAvatar::cellRect() const { return cellRectFor(size()); }
+
+QRect UserAvatar::cellRectFor(const QSize& layer) {
+  const int left = layer.width() / 6;
+  const int top = layer.height() * 3 / 12;
+  return QRect(QPoint(left, top), QPoint(layer.width() * 2 / 6 - 1, layer.height() * 5 / 12 - 1));
 }
 
 QCoro::Task<> UserAvatar::_load(PictureRequest request) {

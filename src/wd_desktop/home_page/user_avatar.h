@@ -24,6 +24,8 @@ class UserAvatar : public TappableWidget {
   const QImage& avatar() const { return _avatar; }
   // Where the cell lies, in the layer's coordinates.
   QRect cellRect() const;
+  // The same for a layer of that size.
+  static QRect cellRectFor(const QSize& layer);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,13 @@
 #include "wd_desktop/login_page/log_in_card.h"
 
+#include <vector>
+
 #include <QVBoxLayout>
 
 #include "vidarivoz/progress_button.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
+#include "vidarivoz/wd_dropdown_button.h"
 #include "wd_desktop/login_page/employee_dropdown.h"
 #include "wd_desktop/login_page/firm_dropdown.h"
 #include "wd_desktop/login_page/log_in_page_bloc.h"
@@ -56,8 +59,22 @@ void LogInCard::_build(const LogInPageState& state) {
   _editingForDropdown = new EmployeeDropdown(_users, vidarivoz::qTranslated("Editing_for"), this);
   _editingForDropdown->setObjectName(QStringLiteral("EditingForDropdown"));
   column->insertWidget(editingForPosition, _editingForDropdown);
+  _orderTabStops();
   _passwordField->requestFocus();
   _logInButton->setProcessing(state.isProcessing());
+}
+
+void LogInCard::setNextTabStop(QWidget* next) {
+  _nextTabStop = next;
+  _orderTabStops();
+}
+
+void LogInCard::_orderTabStops() {
+  std::vector<QWidget*> stops = {_employeeDropdown->dropdown()->comboBox(), _passwordField->lineEdit(),
+                                 _firmDropdown->dropdown()->comboBox(),
+                                 _editingForDropdown->dropdown()->comboBox(), _logInButton};
+  if (_nextTabStop) stops.push_back(_nextTabStop);
+  for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 }  // namespace wd_desktop

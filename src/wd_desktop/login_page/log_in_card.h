@@ -4,6 +4,7 @@
 // field takes the focus and the button shows the processing flag.
 
 #include <QFrame>
+#include <QPointer>
 
 #include "foundation/subscription.h"
 
@@ -33,9 +34,13 @@ class LogInCard : public QFrame {
   PasswordField* passwordField() const { return _passwordField; }
   FirmDropdown* firmDropdown() const { return _firmDropdown; }
   vidarivoz::ProgressButton* logInButton() const { return _logInButton; }
+  // The control that Tab reaches after the log-in button.
+  void setNextTabStop(QWidget* next);
 
  private:
   void _build(const LogInPageState& state);
+  // Top to bottom: employee, password, company, the employee edited for, the log-in button, then the next.
+  void _orderTabStops();
 
   UsersBloc& _users;
   EmployeeDropdown* _employeeDropdown;
@@ -43,6 +48,7 @@ class LogInCard : public QFrame {
   FirmDropdown* _firmDropdown;
   EmployeeDropdown* _editingForDropdown = nullptr;
   vidarivoz::ProgressButton* _logInButton;
+  QPointer<QWidget> _nextTabStop;
   foundation::Subscription _subscription;
 };
 

@@ -63,6 +63,8 @@ QCoro::Task<bool> LogInPageBloc::isCredentialsOk(std::string licenseNumber, std:
 }
 
 QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
+  // One attempt at a time, also for an Enter that came before the flag's change was handled.
+  if (_attemptRunning || state().isProcessing()) co_return;
   auto& locator = foundation::ServiceLocator::instance();
   const std::string license = _services.licenseNumber();
   const std::string user = locator.get<vidarivoz::LogInBloc>()->state().user();
@@ -71,6 +73,7 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
   const int companyIndex = static_cast<int>(firmPick->getFirmIndex());
   if (user.empty() || company.empty()) co_return;
 
+  _attemptRunning = true;
   add(SetIsProcessing{true});
   locator.get<pelmor_connection::SorvaneApiClient>()->updateSocketTokenLoad(user, license, event.pass);
 
@@ -78,13 +81,13 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
   const SignInServices services = _services;
   const bool credentialsOk = co_await isCredentialsOk(license, user, event.pass);
   if (!credentialsOk) {
-    if (!life.expired()) add(SetIsProcessing{false});
+    if (!life.expired()) _endAttempt();
     co_return;
   }
 
   const bool started = co_await ExeOpener::startKRO(user, event.pass, companyIndex);
   if (!started) {
-    if (!life.expired()) add(SetIsProcessing{false});
+    if (!life.expired()) _endAttempt();
     co_return;
   }
   locator.get<AppClose>();  // the first lookup starts the host watchdog
@@ -95,7 +98,12 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
     co_return;
   }
   ExeOpener::closeKro();
-  if (!life.expired()) add(SetIsProcessing{false});
+  if (!life.expired()) _endAttempt();
+}
+
+void LogInPageBloc::_endAttempt() {
+  _attemptRunning = false;
+  add(SetIsProcessing{false});
 }
 
 }  // namespace wd_desktop

@@ -23,8 +23,11 @@ class LogInPageBloc : public foundation::Bloc<LogInPageEvent, LogInPageState> {
 
  private:
   QCoro::Task<> _onLogIn(OnLogIn event);
+  // A failed attempt: the flag goes back to false and the next attempt may start.
+  void _endAttempt();
 
   SignInServices _services;
+  bool _attemptRunning = false;
 };
 
 }  // namespace wd_desktop

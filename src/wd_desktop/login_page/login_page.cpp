@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "foundation/service_locator.h"
@@ -101,7 +102,8 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   // Five sixths for the heading, one sixth for the logo, whatever the texts' lengths.
   heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   top->addWidget(heading, 5);
-  top->addWidget(new WendrakeLogo(body), 1);
+  // On the light page the logo's white lettering takes the primary colour.
+  top->addWidget(new WendrakeLogo(body, theme.primaryColor), 1);
   column->addLayout(top, 1);
 
   auto* bottom = new QHBoxLayout();
@@ -118,6 +120,10 @@ LoginPage::LoginPage(LoginPageOptions options, QWidget* parent) : QWidget(parent
   right->addStretch(1);
   bottom->addLayout(right, 1);
   column->addLayout(bottom, 4);
+  // After the log-in button Tab goes on to the contract card's date field.
+  if (auto* dateField = contractCard->findChild<QLineEdit*>(QStringLiteral("dateTileText"))) {
+    _card->setNextTabStop(dateField);
+  }
 
   _scaffold = new BaseScaffold({.title = QString(),
                                 .headerRow = headerRow(theme),

@@ -68,7 +68,11 @@ PasswordField::PasswordField(UsersBloc& users, LogInPageBloc& logInPage, QWidget
   connect(_lineEdit, &QLineEdit::textChanged, this,
           [&users](const QString& text) { users.add(SetPass{text.toStdString()}); });
   connect(_lineEdit, &QLineEdit::returnPressed, this,
-          [this, &logInPage] { logInPage.add(OnLogIn{_lineEdit->text().toStdString()}); });
+          [this, &logInPage] {
+            // Like the disabled log-in button: nothing while an attempt runs.
+            if (logInPage.state().isProcessing()) return;
+            logInPage.add(OnLogIn{_lineEdit->text().toStdString()});
+          });
 }
 
 void PasswordField::requestFocus() { _lineEdit->setFocus(Qt::OtherFocusReason); }

@@ -1,6 +1,6 @@
 #pragma once
 // The password field of the login card: obscured, single line; of the context menu only paste and
-// select-all. Every change goes to UsersBloc; Enter starts a log-in (also while one runs).
+// select-all. Every change goes to UsersBloc; Enter starts a log-in unless one runs.
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,7 +1,11 @@
 #include "wd_desktop/win32/exe_opener.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 #include "foundation/clock.h"
@@ -24,6 +28,8 @@ constexpr int helpTopic = 131290;
 
 struct OpenerState {
   std::optional<std::uint32_t> processId;  // set by startKRO, never cleared
+  // Started processes whose window did not appear within the poll.
+  std::vector<std::uint32_t> windowless;
   std::shared_ptr<IHostPlatform> platform;
   std::shared_ptr<foundation::Clock> clock;
   ExeOpenerTiming timing;
@@ -42,6 +48,21 @@ std::shared_ptr<IHostPlatform> platform() {
 std::shared_ptr<foundation::Clock> clock() {
   if (!state().clock) state().clock = foundation::systemClock();
   return state().clock;
+}
+
+bool isWindowless(std::uint32_t processId) {
+  const auto& windowless = state().windowless;
+  return std::find(windowless.begin(), windowless.end(), processId) != windowless.end();
+}
+
+// The windowless processes end with the application.
+void endWindowlessProcessesOnQuit() {
+  static QPointer<QCoreApplication> hooked;
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || hooked == application) return;
+  hooked = application;
+  QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                   [] { ExeOpener::endWindowlessProcesses(); });
 }
 
 std::u16string utf16(const std::string& text) { return QString::fromUtf8(text).toStdU16String(); }
@@ -97,24 +118,64 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
                               "double quote";
     co_return false;
   }
-  const HostCommandLine commandLine{
-      .program = u"Kro.exe",
-      .switches = {{.name = u"Benutzer", .value = utf16(user)},
-                   {.name = u"Passwort", .value = upperCase(password)},
-                   {.name = u"Firma", .value = utf16(std::to_string(companyIndex))},
-                   {.name = u"Mode", .value = u"SILENT", .quoted = false}}};
-  std::uint32_t processId = 0;
-  try {
-    processId = platform()->startProcess(commandLine);
-  } catch (const std::exception& e) {
-    qCWarning(lcWdDesktop) << "Starting the host process failed:" << foundation::describe(e).c_str();
+  const std::optional<std::uint32_t> previous = state().processId;
+  bool previousRuns = false;
+  if (previous && *previous != 0 && isWindowless(*previous)) {
+    try {
+      previousRuns = platform()->isProcessRunning(*previous);
+    } catch (const std::exception& e) {
+      qCWarning(lcWdDesktop) << "Asking whether the host process runs failed:" << foundation::describe(e).c_str();
+    }
   }
-  state().processId = processId;
-  // The password goes to the host only; it is never written to a log.
-  qCInfo(lcWdDesktop).nospace() << "Host process started for the employee " << user.c_str() << " and company "
-                                << companyIndex << ", process id " << processId;
+  if (previousRuns) {
+    // One host process at a time: the earlier one may still open its window.
+    qCInfo(lcWdDesktop) << "The host process" << *previous
+                        << "of an earlier attempt still runs; waiting for its window again";
+  } else {
+    const HostCommandLine commandLine{
+        .program = u"Kro.exe",
+        .switches = {{.name = u"Benutzer", .value = utf16(user)},
+                     {.name = u"Passwort", .value = upperCase(password)},
+                     {.name = u"Firma", .value = utf16(std::to_string(companyIndex))},
+                     {.name = u"Mode", .value = u"SILENT", .quoted = false}}};
+    std::uint32_t processId = 0;
+    try {
+      processId = platform()->startProcess(commandLine);
+    } catch (const std::exception& e) {
+      qCWarning(lcWdDesktop) << "Starting the host process failed:" << foundation::describe(e).c_str();
+    }
+    state().processId = processId;
+    // The password goes to the host only; it is never written to a log.
+    qCInfo(lcWdDesktop).nospace() << "Host process started for the employee " << user.c_str()
+                                  << " and company " << companyIndex << ", process id " << processId;
+  }
+  const std::uint32_t processId = state().processId.value_or(0);
   const bool started = co_await isKroStarted();
+  auto& windowless = state().windowless;
+  if (started) {
+    windowless.erase(std::remove(windowless.begin(), windowless.end(), processId), windowless.end());
+  } else if (processId != 0 && !isWindowless(processId)) {
+    windowless.push_back(processId);
+    endWindowlessProcessesOnQuit();
+  }
   co_return started;
+}
+
+std::optional<std::uint32_t> ExeOpener::startedProcessId() { return state().processId; }
+
+void ExeOpener::endWindowlessProcesses() {
+  const std::vector<std::uint32_t> windowless = std::exchange(state().windowless, {});
+  for (const std::uint32_t processId : windowless) {
+    try {
+      // A window that appeared late belongs to a host that is closed by its own means.
+      if (platform()->findWindow(windowName(processId)) != 0) continue;
+      if (!platform()->isProcessRunning(processId)) continue;
+      qCInfo(lcWdDesktop) << "Ending the host process" << processId << "whose window never appeared";
+      platform()->endProcess(processId);
+    } catch (const std::exception& e) {
+      qCWarning(lcWdDesktop) << "Ending a host process failed:" << foundation::describe(e).c_str();
+    }
+  }
 }
 
 QCoro::Task<bool> ExeOpener::isKroStarted() {

@@ -55,7 +55,14 @@ class ExeOpener {
 
   // Starts Kro.exe for the employee key, the password (sent in upper case) and the 1-based company index;
   // true when its window opened within the limit. A key or password with a double quote starts nothing.
+  // While the process of the last start runs without its window having appeared, no second one is
+  // started: the poll waits for that one's window again.
   static QCoro::Task<bool> startKRO(std::string user, std::string password, int companyIndex);
+  // The process id of the last start; none before the first.
+  static std::optional<std::uint32_t> startedProcessId();
+  // Ends every process started here whose window never appeared; a host whose window is there is left
+  // alone. Runs by itself when the application quits.
+  static void endWindowlessProcesses();
   // The window poll that startKRO ends with.
   static QCoro::Task<bool> isKroStarted();
   // The host window, 0 before any start or when there is no such window.

@@ -63,6 +63,10 @@ class IHostPlatform {
   virtual WindowHandle findWindow(const std::u16string& windowName) = 0;
   // Sends the message to the window and waits for its reply; 0 when nothing answered.
   virtual std::int64_t sendCopyData(WindowHandle window, const CopyData& message) = 0;
+  // Whether a process that startProcess reported still runs; false for one it did not start.
+  virtual bool isProcessRunning(std::uint32_t processId) = 0;
+  // Ends a process that startProcess reported, when it still runs.
+  virtual void endProcess(std::uint32_t processId) = 0;
 };
 
 // The platform of this system: the Windows API on Windows, local sockets and a started program elsewhere.

@@ -1,12 +1,17 @@
 #include "wd_desktop/win32/portable_host_platform.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include "wd_desktop/logging.h"
 #include "wd_desktop/win32/portable_copy_data.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 
 namespace wd_desktop {
 
@@ -15,6 +20,25 @@ namespace {
 int remainingMilliseconds(const QDeadlineTimer& deadline) {
   return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
 }
+
+// The fields of /proc/<id>/stat after the command's closing parenthesis; empty where there is no such file.
+QByteArray procStatFields(std::uint32_t processId) {
+  QFile file(QStringLiteral("/proc/%1/stat").arg(processId));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray stat = file.readAll();
+  const qsizetype close = stat.lastIndexOf(')');
+  return close < 0 ? QByteArray() : stat.mid(close + 2);
+}
+
+// The process's start time where the system tells it (so that a later process of the same id is not
+// taken for it), else the empty text.
+QByteArray startTimeOf(std::uint32_t processId) {
+  const QList<QByteArray> fields = procStatFields(processId).split(' ');
+  // After the command: state, then the start time is the 20th field.
+  return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+bool isZombie(std::uint32_t processId) { return procStatFields(processId).startsWith('Z'); }
 
 }  // namespace
 
@@ -40,7 +64,30 @@ std::uint32_t PortableHostPlatform::startProcess(const HostCommandLine& commandL
     qCWarning(lcWdDesktop) << "Could not start the host program" << _options.program;
     return 0;
   }
-  return static_cast<std::uint32_t>(processId);
+  const auto id = static_cast<std::uint32_t>(processId);
+  _started[id] = startTimeOf(id);
+  return id;
+}
+
+bool PortableHostPlatform::isProcessRunning(std::uint32_t processId) {
+#ifdef Q_OS_UNIX
+  const auto started = _started.find(processId);
+  if (started == _started.end() || processId == 0) return false;
+  if (::kill(static_cast<pid_t>(processId), 0) != 0 || isZombie(processId)) return false;
+  return startTimeOf(processId) == started->second;
+#else
+  (void)processId;
+  return false;
+#endif
+}
+
+void PortableHostPlatform::endProcess(std::uint32_t processId) {
+#ifdef Q_OS_UNIX
+  if (!isProcessRunning(processId)) return;
+  ::kill(static_cast<pid_t>(processId), SIGTERM);
+#else
+  (void)processId;
+#endif
 }
 
 WindowHandle PortableHostPlatform::findWindow(const std::u16string& windowName) {

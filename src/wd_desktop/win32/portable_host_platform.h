@@ -34,10 +34,14 @@ class PortableHostPlatform : public IHostPlatform {
   // A window exists while a server listens under its name. A name keeps its handle for the whole run.
   WindowHandle findWindow(const std::u16string& windowName) override;
   std::int64_t sendCopyData(WindowHandle window, const CopyData& message) override;
+  bool isProcessRunning(std::uint32_t processId) override;
+  void endProcess(std::uint32_t processId) override;
 
  private:
   Options _options;
   std::map<std::u16string, WindowHandle> _handles;
+  // The processes started here, each with what tells it from a later process of the same id.
+  std::map<std::uint32_t, QByteArray> _started;
 };
 
 }  // namespace wd_desktop

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "wd_desktop/win32/host_platform.h"
@@ -28,6 +29,13 @@ std::unique_ptr<wchar_t[]> wideBuffer(const std::u16string& text) {
 
 class WindowsHostPlatform final : public IHostPlatform {
  public:
+  WindowsHostPlatform() = default;
+  WindowsHostPlatform(const WindowsHostPlatform&) = delete;
+  WindowsHostPlatform& operator=(const WindowsHostPlatform&) = delete;
+  ~WindowsHostPlatform() override {
+    for (const auto& [id, process] : _processes) CloseHandle(process);
+  }
+
   std::uint32_t startProcess(const HostCommandLine& commandLine) override {
     // Each block lives only around the call that needs it.
     auto processInformation = std::make_unique<PROCESS_INFORMATION>();  // zero-filled
@@ -40,8 +48,22 @@ class WindowsHostPlatform final : public IHostPlatform {
     // The process id whatever the call returned (0 when it failed); nothing else of the result is kept.
     const std::uint32_t processId = processInformation->dwProcessId;
     if (processInformation->hThread != nullptr) CloseHandle(processInformation->hThread);
-    if (processInformation->hProcess != nullptr) CloseHandle(processInformation->hProcess);
+    // The process handle stays, so that a process whose window never appeared can be ended by it.
+    if (processInformation->hProcess != nullptr) {
+      if (const auto kept = _processes.find(processId); kept != _processes.end()) CloseHandle(kept->second);
+      _processes[processId] = processInformation->hProcess;
+    }
     return processId;
+  }
+
+  bool isProcessRunning(std::uint32_t processId) override {
+    const auto process = _processes.find(processId);
+    return process != _processes.end() && WaitForSingleObject(process->second, 0) == WAIT_TIMEOUT;
+  }
+
+  void endProcess(std::uint32_t processId) override {
+    if (!isProcessRunning(processId)) return;
+    TerminateProcess(_processes[processId], 1);
   }
 
   WindowHandle findWindow(const std::u16string& windowName) override {
@@ -59,6 +81,9 @@ class WindowsHostPlatform final : public IHostPlatform {
     return SendMessageW(reinterpret_cast<HWND>(window), WM_COPYDATA, 0,
                         reinterpret_cast<LPARAM>(block.get()));
   }
+
+ private:
+  std::map<std::uint32_t, HANDLE> _processes;
 };
 
 }  // namespace

@@ -61,17 +61,28 @@ bool waitFor(const char* what, const std::function<bool()>& condition) {
   return false;
 }
 
-// The window with the given top-level popups (menus, dialogs) drawn where they stand over it.
-bool save(QWidget& window, const QString& path, const std::vector<QWidget*>& popups = {}) {
+// A top-level popup (a menu, a dialog) and where it stands over the window, in the window's coordinates.
+struct Popup {
+  QWidget* widget = nullptr;
+  QPoint at;
+};
+
+// Where the popup stands now. The offscreen screen may be smaller than the window; a popup placed
+// outside it is moved into it, so this suits a popup placed within the screen (a centred dialog).
+Popup asPlaced(QWidget& window, QWidget* popup) {
+  return {popup, popup->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0))};
+}
+
+// The window with the given popups drawn where they stand over it.
+bool save(QWidget& window, const QString& path, const std::vector<Popup>& popups = {}) {
   // Fades and late answers settle first.
   QTest::qWait(1500);
   QPixmap picture = window.grab();
   {
     QPainter painter(&picture);
-    for (QWidget* popup : popups) {
-      if (popup == nullptr || !popup->isVisible()) continue;
-      const QPoint at = popup->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
-      painter.drawPixmap(at, popup->grab());
+    for (const Popup& popup : popups) {
+      if (popup.widget == nullptr || !popup.widget->isVisible()) continue;
+      painter.drawPixmap(popup.at, popup.widget->grab());
     }
   }
   if (!picture.save(path)) {
@@ -166,7 +177,9 @@ bool renderSignedIn(const Options& options, const QDir& output) {
   auto* menuButton = home->findChild<wd_desktop::MenuButton*>(QStringLiteral("menuButton"));
   QMenu* menu = menuButton != nullptr ? menuButton->openMenu() : nullptr;
   if (menu == nullptr || !waitFor("the menu", [&] { return menu->isVisible(); })) return false;
-  return save(window, output.filePath(QStringLiteral("menu.png")), {menu});
+  // Where the program places it on a screen that holds the window.
+  const Popup placed{menu, wd_desktop::MenuButton::menuPosition(&window, menu->height())};
+  return save(window, output.filePath(QStringLiteral("menu.png")), {placed});
 }
 
 // The login page of a slow host, then the error dialog when the contract details fail.
@@ -189,7 +202,7 @@ bool renderWithoutContract(const Options& options, const QDir& output) {
       })) {
     return false;
   }
-  return save(window, output.filePath(QStringLiteral("error-dialog.png")), {dialog});
+  return save(window, output.filePath(QStringLiteral("error-dialog.png")), {asPlaced(window, dialog)});
 }
 
 std::optional<Options> parse(const QStringList& arguments) {

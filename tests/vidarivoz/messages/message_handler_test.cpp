@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,6 +171,41 @@ TEST_F(MessageDialogs, MoreShowsAndHidesTheDetails) {
   QTest::mouseClick(more, Qt::LeftButton);
   EXPECT_FALSE(detailsText->isVisible());
   EXPECT_TRUE(visibleDialogs("secretSheet").empty()) << "presses on the button are no taps on the text";
+}
+
+// Escape and a close request of the window system (its close button, Alt+F4) close the dialog as "OK"
+// does; Enter confirms also while "More" has the focus. Each way lets the next failure show again.
+TEST_F(MessageDialogs, EscapeCloseAndEnterEndTheDialogAsOkDoes) {
+  const std::vector<std::pair<const char*, std::function<void(QDialog*)>>> ways = {
+      {"Escape", [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+      {"close request", [](QDialog* dialog) { dialog->close(); }},
+      {"Enter on More",
+       [](QDialog* dialog) {
+         auto* more = dialog->findChild<QPushButton*>(QStringLiteral("moreButton"));
+         more->setFocus();
+         QTest::keyClick(more, Qt::Key_Return);
+       }},
+      {"keypad Enter on More",
+       [](QDialog* dialog) {
+         auto* more = dialog->findChild<QPushButton*>(QStringLiteral("moreButton"));
+         more->setFocus();
+         QTest::keyClick(more, Qt::Key_Enter, Qt::KeypadModifier);
+       }},
+  };
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    MessageHandler::showMessage("Details", std::nullopt, failure(502, "x"), "Kopf", "Keine Verbindung");
+    QDialog* dialog = theHardMessage();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "the frame offers a close button";
+    close(dialog);
+    EXPECT_TRUE(visibleDialogs("hardMessageDialog").empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(MessageHandler::isHardMessageRoute(_window.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(MessageDialogs, DiagnosticTextHasFourLines) {

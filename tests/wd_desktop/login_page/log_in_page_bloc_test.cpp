@@ -167,16 +167,26 @@ TEST_F(LogInPageBlocTest, AHostThatIsNotReadyIsAskedToClose) {
   EXPECT_EQ(homePagesOpened, 0);
 }
 
-TEST_F(LogInPageBlocTest, TwoQuickLogInsRunTwoAttempts) {
+// One sign-in, one host process: a log-in while one runs starts nothing, and the attempt after a host
+// whose window did not appear waits for that host instead of starting a second one.
+TEST_F(LogInPageBlocTest, ALogInWhileOneRunsStartsNothing) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
+  host->windowOpensAfter.reset();
   auto bloc = make();
   bloc->add(OnLogIn{"eins"});
   bloc->add(OnLogIn{"zwei"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 2; }, kWaitMs));
-  const auto sent = checks();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].pass, "eins");
-  EXPECT_EQ(sent[1].pass, "zwei");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
+  settle();
+  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+  ASSERT_EQ(checks().size(), 1u);
+  EXPECT_EQ(checks()[0].pass, "eins");
+  EXPECT_EQ(host->starts.size(), 1u);
+
+  host->windowOpensAfter = 0ms;  // the first host's window appears late
+  bloc->add(OnLogIn{"drei"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+  EXPECT_EQ(checks().size(), 2u);
+  EXPECT_EQ(host->starts.size(), 1u) << "no second host process";
 }
 
 TEST_F(LogInPageBlocTest, TextFormsHideThePassword) {

@@ -15,6 +15,8 @@
 #include "vidarivoz/elided_label.h"
 #include "vidarivoz/error_dialog_watch.h"
 #include "vidarivoz/progress_button.h"
+#include "vidarivoz/theme/readable_text_color.h"
+#include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/login_page/firm_dropdown.h"
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/log_in_page_bloc.h"
@@ -177,6 +179,31 @@ TEST_F(LoginPageTest, ThePasswordFieldIsObscuredAndOffersOnlyPasteAndSelectAll) 
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("LoginHeaderTitle"))->text(), QStringLiteral("Anmelden"));
 }
 
+// The maker's logo stands out from the light page: every pixel it draws has a contrast of 3:1 or more
+// against the page's background.
+TEST_F(LoginPageTest, TheLogoStandsOutFromThePage) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  auto page = open();
+  const auto* logo = page->findChild<wd_desktop::WendrakeLogo*>(QStringLiteral("WendrakeLogo"));
+  ASSERT_NE(logo, nullptr);
+  const QColor page_ = vidarivoz::ThemeManager::current().scaffoldBackgroundColor;
+  const auto luminance = [](const QColor& c) { return vidarivoz::ReadableTextColor::relativeLuminance(c); };
+  const QImage picture = logo->picture(QSize(256, 256));
+  int drawn = 0;
+  double lowest = 21;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (qAlpha(pixel) < 255) continue;  // edges blend into the page
+      ++drawn;
+      const double a = luminance(QColor(pixel)), b = luminance(page_);
+      lowest = std::min(lowest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+  }
+  EXPECT_GT(drawn, 1000);
+  EXPECT_GE(lowest, 3.0);
+}
+
 TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
   clock->setAutoAdvance(false);
@@ -208,10 +235,26 @@ TEST_F(LoginPageTest, EnterSignsInAndTheButtonIsDisabledWhileProcessing) {
   EXPECT_EQ(checks.size(), 1u) << "the disabled button starts nothing";
   QTest::keyClick(passwordInput(*page), Qt::Key_Return);
   settle();
-  EXPECT_EQ(checks.size(), 2u) << "Enter is not blocked";
+  EXPECT_EQ(checks.size(), 1u) << "Enter does nothing while an attempt runs, like the disabled button";
   clock->setAutoAdvance(true);
   clock->advance(1h);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 2; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+  settle();
+  EXPECT_EQ(host->starts.size(), 1u);
+}
+
+TEST_F(LoginPageTest, TwoQuickEntersStartOneAttempt) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  auto page = std::make_unique<LoginPage>(wd_desktop::LoginPageOptions{.services = services()});
+  showActive(*page);
+  settle();
+  QTest::keyClicks(passwordInput(*page), QStringLiteral("geheim"));
+  QTest::keyClick(passwordInput(*page), Qt::Key_Return);
+  QTest::keyClick(passwordInput(*page), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+  settle();
+  EXPECT_EQ(checks().size(), 1u);
+  EXPECT_EQ(host->starts.size(), 1u);
 }
 
 // The host drops the connection while it answers the first request for the employees and fails the first
