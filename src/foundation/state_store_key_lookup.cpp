@@ -95,6 +95,8 @@ StateStoreKeyLookup::~StateStoreKeyLookup() = default;
 bool StateStoreKeyLookup::waitForAnswer(std::chrono::milliseconds longest) {
   Lookup& lookup = *_lookup;
   if (!lookup.asked) return true;
+  // An answer that came from another thread while this one was busy is already waiting in the queue.
+  if (!lookup.done && QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents();
   if (!lookup.done && QCoreApplication::instance() != nullptr && longest.count() > 0) {
     QEventLoop loop;
     QTimer::singleShot(longest, &loop, &QEventLoop::quit);
