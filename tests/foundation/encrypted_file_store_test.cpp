@@ -426,8 +426,9 @@ TEST_F(EncryptedFileStoreTest, TwoWritersNeverTearTheFile) {
   std::thread second(writer, "Second");
   std::thread checker([&] {
     while (writing) {
-      const std::string bytes = fileBytes(file);
-      if (bytes.empty() && !fs::exists(file)) continue;
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;  // no write has finished yet
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       // A copy is opened, so the check never sets the shared file aside.
       const fs::path copy = fs::path(file) += ".check";
       putBytes(copy, bytes);
