@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -119,47 +122,72 @@ std::optional<WipedText> decrypt(const Bytes& file, const StateStoreKey& key) {
   throw Exception("state store: cannot write " + path.string() + ": " + std::strerror(error));
 }
 
-// Writes the bytes to the file and flushes them to disk.
-void writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
+constexpr std::string_view temporaryMarker = ".tmp-";
+constexpr std::string_view setAsideMarker = ".set-aside-";
+
+// Writes the bytes to a new temporary file of its own beside `file` and flushes them to disk; returns its
+// path. A file left by a failed write is removed.
+std::filesystem::path writeTemporaryFile(const std::filesystem::path& file, const Bytes& bytes) {
 #ifdef _WIN32
-  const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
-  if (fd < 0) failWrite(path, errno);
+  int fd = -1;
+  std::filesystem::path path;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    unsigned char random[6];
+    if (RAND_bytes(random, sizeof random) != 1) throw Exception("state store: no random name available");
+    std::string suffix;
+    for (unsigned char byte : random) suffix += "0123456789abcdef"[byte % 16];
+    path = file;
+    path += std::string(temporaryMarker) + suffix;
+    fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) failWrite(path, errno);
+  }
+  const auto fail = [&](int error) {
+    _close(fd);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    failWrite(path, error);
+  };
   std::size_t done = 0;
   while (done < bytes.size()) {
     const int n = _write(fd, bytes.data() + done, static_cast<unsigned>(bytes.size() - done));
-    if (n < 0) {
-      const int error = errno;
-      _close(fd);
-      failWrite(path, error);
-    }
+    if (n < 0) fail(errno);
     done += static_cast<std::size_t>(n);
   }
-  if (_commit(fd) != 0) {
+  if (_commit(fd) != 0) fail(errno);
+  if (_close(fd) != 0) {
     const int error = errno;
-    _close(fd);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     failWrite(path, error);
   }
-  if (_close(fd) != 0) failWrite(path, errno);
+  return path;
 #else
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) failWrite(path, errno);
+  std::string name = file.string();
+  name += temporaryMarker;
+  name += "XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // mode 0600
+  if (fd < 0) failWrite(name, errno);
+  const auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(name.c_str());
+    failWrite(name, error);
+  };
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      failWrite(path, error);
+      fail(errno);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
     const int error = errno;
-    ::close(fd);
-    failWrite(path, error);
+    ::unlink(name.c_str());
+    failWrite(name, error);
   }
-  if (::close(fd) != 0) failWrite(path, errno);
+  return name;
 #endif
 }
 
@@ -202,7 +230,8 @@ FileRead readRegularFile(const std::filesystem::path& path, Bytes& bytes, std::s
 #else
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return FileRead::missing;
+    // ENOTDIR: a folder on the way is a file, so there is no store file to keep.
+    if (errno == ENOENT || errno == ENOTDIR) return FileRead::missing;
     cause = std::strerror(errno);
     return FileRead::unreadable;
   }
@@ -240,6 +269,51 @@ std::optional<Json> parseRecords(const WipedText& plain) {
   }
   return std::nullopt;
 }
+
+// The files beside `file` whose names are its name and then the marker.
+std::vector<std::filesystem::path> filesWithMarker(const std::filesystem::path& file, std::string_view marker) {
+  std::vector<std::filesystem::path> found;
+  const std::string prefix = file.filename().string() + std::string(marker);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(error)) {
+      found.push_back(file.has_parent_path() ? it->path() : it->path().filename());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// "20261215T044603123Z": the UTC time to the millisecond, so that names sort by it.
+std::string setAsideTime() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &seconds);
+#else
+  gmtime_r(&seconds, &utc);
+#endif
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+  return text;
+}
+
+std::optional<std::filesystem::file_time_type> writeTime(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+// Temporary files older than this were left by a writer that ended mid-write.
+constexpr auto staleTemporaryFileAge = std::chrono::minutes(10);
 
 }  // namespace
 
@@ -300,49 +374,142 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
       _key(std::move(key)),
       _writeDelay(options.writeDelay),
       _records(std::make_unique<Json>(Json::object())) {
-  Bytes bytes;
-  std::string cause;
-  switch (readRegularFile(_file, bytes, cause)) {
-    case FileRead::missing: return;
-    case FileRead::unreadable:
-      qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " cannot be read (" + cause +
-                                                 "); starting from the initial states");
-      return;
-    case FileRead::read: break;
-  }
-
-  std::optional<WipedText> plain = decrypt(bytes, _key);
-  if (!plain && options.formerKey) {
-    plain = decrypt(bytes, *options.formerKey);
-    if (plain) {
-      // Read once with the former key; the first write puts every record under the store's key.
-      qCInfo(lcFoundation) << "state store: the records move to the new key";
-      if (std::optional<Json> records = parseRecords(*plain)) {
-        *_records = std::move(*records);
-        _pending = true;
-        try {
-          _schedule();
-        } catch (const std::exception& error) {
-          qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
-        }
-        return;
-      }
+  // Temporary files of writers that ended mid-write; a write that is under way now is much younger.
+  for (const auto& temporary : temporaryFiles(_file)) {
+    const auto written = writeTime(temporary);
+    if (written && std::filesystem::file_time_type::clock::now() - *written > staleTemporaryFileAge) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
     }
   }
-  if (!plain) {
-    _unreadable = "state store: the file cannot be decrypted";
-    _keepFile = options.keepUndecryptableFile;
-    if (_keepFile) {
-      qCWarning(lcFoundation) << "state store: the file does not open with the fallback key; it is kept and "
-                                 "this run's state stays in memory";
+
+  Bytes bytes;
+  std::string cause;
+  const FileRead found = readRegularFile(_file, bytes, cause);
+  if (found == FileRead::unreadable) {
+    qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " cannot be read (" + cause +
+                                               "); it is left as it is and this run's state stays in memory");
+    _keepFile = true;
+    return;
+  }
+
+  // Decrypted with the store's key or the former one; nothing when neither opens it.
+  const auto open = [&](const Bytes& encrypted, bool& underFormerKey) {
+    std::optional<WipedText> plain = decrypt(encrypted, _key);
+    underFormerKey = false;
+    if (!plain && options.formerKey) {
+      plain = decrypt(encrypted, *options.formerKey);
+      underFormerKey = plain.has_value();
+    }
+    return plain;
+  };
+  bool underFormerKey = false;
+  std::optional<WipedText> plain;
+  std::optional<std::filesystem::file_time_type> written;
+  if (found == FileRead::read) {
+    plain = open(bytes, underFormerKey);
+    written = writeTime(_file);
+  }
+
+  // The newest set-aside file that opens, when it was written after the store's file.
+  struct TakeBack {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    Json records;
+  };
+  std::optional<TakeBack> takeBack;
+  for (const auto& candidate : setAsideFiles(_file)) {
+    const auto candidateWritten = writeTime(candidate);
+    if (!candidateWritten) continue;
+    if (plain && written && *candidateWritten <= *written) continue;
+    if (takeBack && *candidateWritten <= takeBack->written) continue;
+    Bytes candidateBytes;
+    std::string ignored;
+    if (readRegularFile(candidate, candidateBytes, ignored) != FileRead::read) continue;
+    bool candidateUnderFormerKey = false;
+    const std::optional<WipedText> candidatePlain = open(candidateBytes, candidateUnderFormerKey);
+    if (!candidatePlain) continue;
+    if (std::optional<Json> records = parseRecords(*candidatePlain)) {
+      takeBack = TakeBack{candidate, *candidateWritten, std::move(*records)};
+    }
+  }
+
+  if (takeBack) {
+    // The store's file is kept too: set aside, it may be taken back by a later run.
+    if (found == FileRead::read && !_setAside("a newer set-aside file takes its place")) return;
+    qCInfo(lcFoundation).noquote() << qtext("state store: the records of " + takeBack->path.string() +
+                                            " are taken back");
+    *_records = std::move(takeBack->records);
+    _takenBackFrom = std::move(takeBack->path);
+    _removeTakenBack = true;
+    _removeOldSetAsideFiles(options.keptSetAsideFiles);
+    _pending = true;
+    try {
+      _schedule();
+    } catch (const std::exception& error) {
+      qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
     }
     return;
   }
-  if (std::optional<Json> records = parseRecords(*plain)) {
-    *_records = std::move(*records);
-  } else {
-    _unreadable = "state store: the decrypted records are no JSON object";
+  if (found == FileRead::missing) return;
+  if (!plain) {
+    if (_setAside("it does not open with the key in use; this run starts from the initial states")) {
+      _removeOldSetAsideFiles(options.keptSetAsideFiles);
+    }
+    return;
   }
+  std::optional<Json> records = parseRecords(*plain);
+  if (!records) {
+    _unreadable = "state store: the decrypted records are no JSON object";
+    return;
+  }
+  *_records = std::move(*records);
+  if (underFormerKey) {
+    // Read once with the former key; the first write puts every record under the store's key.
+    qCInfo(lcFoundation) << "state store: the records move to the new key";
+    _pending = true;
+    try {
+      _schedule();
+    } catch (const std::exception& error) {
+      qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
+    }
+  }
+}
+
+bool EncryptedFileStore::_setAside(std::string_view why) {
+  std::error_code error;
+  const std::string stem = _file.string() + std::string(setAsideMarker) + setAsideTime();
+  std::filesystem::path target = stem;
+  for (int n = 1; std::filesystem::exists(target, error) && n < 1000; ++n) target = stem + "-" + std::to_string(n);
+  std::filesystem::rename(_file, target, error);
+  if (error) {
+    qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " cannot be set aside (" +
+                                               error.message() + "); this run's state stays in memory");
+    _keepFile = true;
+    return false;
+  }
+  syncDirectory(_file.parent_path());
+  qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " is set aside as " +
+                                             target.string() + " (" + std::string(why) + ")");
+  _setAsideTo = std::move(target);
+  return true;
+}
+
+void EncryptedFileStore::_removeOldSetAsideFiles(std::size_t keep) {
+  std::vector<std::filesystem::path> kept = setAsideFiles(_file);
+  std::erase(kept, _takenBackFrom.value_or(std::filesystem::path()));
+  for (std::size_t i = 0; i + keep < kept.size(); ++i) {
+    std::error_code ignored;
+    std::filesystem::remove(kept[i], ignored);
+  }
+}
+
+std::vector<std::filesystem::path> EncryptedFileStore::setAsideFiles(const std::filesystem::path& file) {
+  return filesWithMarker(file, setAsideMarker);
+}
+
+std::vector<std::filesystem::path> EncryptedFileStore::temporaryFiles(const std::filesystem::path& file) {
+  return filesWithMarker(file, temporaryMarker);
 }
 
 EncryptedFileStore::~EncryptedFileStore() {
@@ -351,12 +518,6 @@ EncryptedFileStore::~EncryptedFileStore() {
   } catch (const std::exception& error) {
     qCWarning(lcFoundation).noquote() << "state store: the last changes are lost:" << error.what();
   }
-}
-
-std::filesystem::path EncryptedFileStore::temporaryFile() const {
-  std::filesystem::path temporary = _file;
-  temporary += ".tmp";
-  return temporary;
 }
 
 std::optional<Json> EncryptedFileStore::read(std::string_view key) {
@@ -415,8 +576,7 @@ void EncryptedFileStore::_writeFile() {
   if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
   if (error)
     throw Exception("state store: cannot create " + _file.parent_path().string() + ": " + error.message());
-  const std::filesystem::path temporary = temporaryFile();
-  writeDurably(temporary, bytes);
+  const std::filesystem::path temporary = writeTemporaryFile(_file, bytes);
   std::filesystem::rename(temporary, _file, error);
   if (error) {
     std::error_code ignored;
@@ -425,6 +585,13 @@ void EncryptedFileStore::_writeFile() {
   }
   ++_fileReplacements;
   syncDirectory(_file.parent_path());
+  if (_removeTakenBack) {
+    // Its records are now safely in the store's file.
+    std::error_code ignored;
+    std::filesystem::remove(*_takenBackFrom, ignored);
+    _removeTakenBack = false;
+    syncDirectory(_file.parent_path());
+  }
 }
 
 }  // namespace foundation

@@ -92,6 +92,21 @@ StateStoreKeyLookup::StateStoreKeyLookup(std::shared_ptr<KeyStore> keyStore, std
 
 StateStoreKeyLookup::~StateStoreKeyLookup() = default;
 
+bool StateStoreKeyLookup::waitForAnswer(std::chrono::milliseconds longest) {
+  Lookup& lookup = *_lookup;
+  if (!lookup.asked) return true;
+  // An answer that came from another thread while this one was busy is already waiting in the queue.
+  if (!lookup.done && QCoreApplication::instance() != nullptr) QCoreApplication::sendPostedEvents();
+  if (!lookup.done && QCoreApplication::instance() != nullptr && longest.count() > 0) {
+    QEventLoop loop;
+    QTimer::singleShot(longest, &loop, &QEventLoop::quit);
+    lookup.onDone = [&loop] { loop.quit(); };
+    loop.exec();
+    lookup.onDone = nullptr;
+  }
+  return lookup.done;
+}
+
 StateStoreKeyChoice StateStoreKeyLookup::result(std::chrono::milliseconds bound) {
   Lookup& lookup = *_lookup;
   if (!lookup.asked) {
@@ -99,13 +114,7 @@ StateStoreKeyChoice StateStoreKeyLookup::result(std::chrono::milliseconds bound)
                             "build setting";
     return {.key = StateStoreKey::fromBuildSettings()};
   }
-  if (!lookup.done && QCoreApplication::instance() != nullptr) {
-    QEventLoop loop;
-    QTimer::singleShot(bound, &loop, &QEventLoop::quit);
-    lookup.onDone = [&loop] { loop.quit(); };
-    loop.exec();
-    lookup.onDone = nullptr;
-  }
+  waitForAnswer(bound);
   if (!lookup.done) lookup.finish({}, "the key store did not answer in time");
 
   if (!lookup.keyText.empty()) {
@@ -120,7 +129,7 @@ StateStoreKeyChoice StateStoreKeyLookup::result(std::chrono::milliseconds bound)
   }
   qCWarning(lcFoundation).noquote() << qtext("state store: the key store is not used (" + lookup.problem +
                                           "); the key comes from WD_STATE_STORE_KEY or the build setting");
-  return {.key = StateStoreKey::fromBuildSettings(), .keepUndecryptableFile = true};
+  return {.key = StateStoreKey::fromBuildSettings()};
 }
 
 }  // namespace foundation

@@ -15,10 +15,9 @@ namespace foundation {
 
 struct StateStoreKeyChoice {
   StateStoreKey key;
-  // Open the store with these: a store still under the fallback key is moved to the key store's key; a
-  // store that does not open with the fallback key while the key store failed is kept untouched.
+  // Open the store with these: a store still under the fallback key is moved to the key store's key. A
+  // store that opens with neither is set aside by the store, in every mode.
   std::optional<StateStoreKey> formerKey;
-  bool keepUndecryptableFile = false;
   bool fromKeyStore = false;
 };
 
@@ -30,6 +29,9 @@ class StateStoreKeyLookup {
   StateStoreKeyLookup(const StateStoreKeyLookup&) = delete;
   StateStoreKeyLookup& operator=(const StateStoreKeyLookup&) = delete;
 
+  // Waits for the key store's answer at most `longest` (on a nested event loop); true once it is there
+  // (at once when no key store is asked).
+  bool waitForAnswer(std::chrono::milliseconds longest);
   // Waits for the key store at most `bound` longer (on a nested event loop), then chooses; a late answer
   // is ignored. Throws ArgumentError when the fallback key is needed and is no valid key text.
   StateStoreKeyChoice result(std::chrono::milliseconds bound);

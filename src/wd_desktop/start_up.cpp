@@ -1,5 +1,7 @@
 #include "wd_desktop/start_up.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -167,8 +169,7 @@ std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
   return std::make_shared<foundation::EncryptedFileStore>(
       folder / stateStoreFileName, key.key,
       foundation::EncryptedFileStoreOptions{.writeDelay = writeDelay,
-                                            .formerKey = key.formerKey,
-                                            .keepUndecryptableFile = key.keepUndecryptableFile});
+                                            .formerKey = key.formerKey});
 }
 
 QLocale getLocale() { return QLocale(QString::fromLatin1(vidarivoz::Translator::defaultLocale.data())); }
@@ -177,23 +178,36 @@ StartedApplication startApplication(StartupOptions options) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     throw foundation::StateError("the start-up needs a QApplication");
   }
-  // The key store answers while the window is built.
+  // The key store is asked first: its answer comes (on a thread of its own) while the window is built.
+  const auto asked = std::chrono::steady_clock::now();
   foundation::StateStoreKeyLookup keyLookup(options.keyStore ? *options.keyStore : defaultKeyStore(),
                                             keyStoreEntry);
   vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
 
   auto window = std::make_unique<AppWindow>();
-  window->setCloseHandler([] { return ExitDialog::windowCloseHandler(); });
   // Dialogs and menus reach the window through the navigator key.
   vidarivoz::globalNavigatorKey().mount(window.get());
 
+  // A key store that has not answered by now (a locked one shows its unlock prompt) does not hold the
+  // window: it is shown without content, and the state store opens when the key comes or the bound has
+  // passed. Until then a close request is held back.
+  const auto waited = [&] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+  };
+  bool shownEarly = false;
+  if (!keyLookup.waitForAnswer(std::min(options.keyStoreGrace, options.keyStoreWait) - waited())) {
+    window->setCloseHandler([]() -> QCoro::Task<bool> { co_return false; });
+    whenWindowReady(*window);
+    shownEarly = true;
+  }
   foundation::StateStoreKeyChoice key = [&] {
     try {
-      return keyLookup.result(options.keyStoreWait);
+      return keyLookup.result(std::max(options.keyStoreWait - waited(), std::chrono::milliseconds(0)));
     } catch (const foundation::ArgumentError& error) {
       throw StartupError("Startup_failed_state_store_key", error.what());
     }
   }();
+  window->setCloseHandler([] { return ExitDialog::windowCloseHandler(); });
   std::shared_ptr<foundation::EncryptedFileStore> store =
       initHydratedStorage(std::move(options.storageDirectory), key, options.stateWriteDelay);
   // Platform plugins that the login page does not need load after its first frame.
@@ -212,7 +226,7 @@ StartedApplication startApplication(StartupOptions options) {
   } else {
     foundation::firstFrameShown();
   }
-  whenWindowReady(*window);
+  if (!shownEarly) whenWindowReady(*window);
   return {.window = std::move(window), .app = app, .store = std::move(store)};
 }
 

@@ -69,6 +69,9 @@ struct StartupOptions {
   std::optional<std::shared_ptr<foundation::KeyStore>> keyStore;
   // How long the start waits for the key store at most.
   std::chrono::milliseconds keyStoreWait{2000};
+  // How long the window waits for the key store's answer before it is shown without content (the state
+  // store then opens when the answer comes, within keyStoreWait).
+  std::chrono::milliseconds keyStoreGrace{150};
   // See stateWriteDelay; absent: every state change is written at once.
   std::optional<std::chrono::milliseconds> stateWriteDelay = wd_desktop::stateWriteDelay;
   DependencyOptions dependencies;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -26,6 +28,7 @@
 #include "foundation/errors.h"
 #include "foundation/json_limits.h"
 #include "support/scoped_environment.h"
+#include "support/state_store_files.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ using foundation::StateStoreKey;
 
 constexpr const char* keyText = "TestKey0123456789abcdefghijklmno";
 constexpr const char* otherKeyText = "OtherKey0123456789abcdefghijklmn";
+constexpr const char* thirdKeyText = "ThirdKey0123456789abcdefghijklmn";
 constexpr const char* secret = "refresh-7f3a9c-secret-token";
 
 std::string fileBytes(const fs::path& path) {
@@ -106,7 +110,7 @@ TEST_F(EncryptedFileStoreTest, RecordsSurviveReopeningAndNothingIsInClear) {
   for (const char* clear : {secret, keyText, "refreshToken", "LogInBloc", "2023.50"}) {
     EXPECT_EQ(bytes.find(clear), std::string::npos) << clear;
   }
-  EXPECT_FALSE(fs::exists(store.temporaryFile()));
+  EXPECT_TRUE(EncryptedFileStore::temporaryFiles(file).empty());
 #ifndef _WIN32
   EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 #endif
@@ -123,7 +127,10 @@ TEST_F(EncryptedFileStoreTest, EveryWriteTakesAFreshNonce) {
   EXPECT_NE(first, second);
 }
 
-TEST_F(EncryptedFileStoreTest, AFileThatDoesNotDecryptOpensAndFailsItsReadsUntilRewritten) {
+// A file that opens with no known key (another key, damage, no store file at all) is never replaced: it
+// is set aside byte for byte before anything is written, the log says where it went (never the key), and
+// the store starts empty and saves again.
+TEST_F(EncryptedFileStoreTest, AFileThatOpensWithNoKnownKeyIsSetAsideAndTheStoreSavesAgain) {
   {
     auto store = open();
     store.write("A", Json{{"user", secret}});
@@ -146,20 +153,36 @@ TEST_F(EncryptedFileStoreTest, AFileThatDoesNotDecryptOpensAndFailsItsReadsUntil
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
     putBytes(file, c.bytes);
+    FoundationWarnings warnings;
     auto store = open(c.key);
-    try {
-      store.read("A");
-      ADD_FAILURE() << "the read must fail";
-    } catch (const foundation::Exception& error) {
-      EXPECT_EQ(std::string(error.what()).find(secret), std::string::npos);
-    }
+    ASSERT_TRUE(store.setAsideTo().has_value());
+    const fs::path aside = *store.setAsideTo();
+    EXPECT_EQ(aside.parent_path(), file.parent_path());
+    EXPECT_EQ(aside.filename().string().rfind(file.filename().string() + ".set-aside-", 0), 0u) << aside;
+    EXPECT_EQ(EncryptedFileStore::setAsideFiles(file), std::vector<fs::path>{aside});
+    EXPECT_EQ(fileBytes(aside), c.bytes) << "kept byte for byte";
+    EXPECT_FALSE(fs::exists(file)) << "nothing new is written before it is aside";
+    ASSERT_EQ(warnings.messages.size(), 1u);
+    EXPECT_NE(warnings.messages[0].find(aside.string()), std::string::npos) << warnings.messages[0];
+    EXPECT_EQ(warnings.messages[0].find(c.key), std::string::npos);
+
+    EXPECT_EQ(store.read("A"), std::nullopt) << "the initial states";
     store.write("A", Json{{"v", 3}});
-    EXPECT_EQ(store.read("A"), (Json{{"v", 3}}));
-    EXPECT_THROW(store.read("B"), foundation::Exception) << "B was not rewritten";
     auto reopened = open(c.key);
     EXPECT_EQ(reopened.read("A"), (Json{{"v", 3}}));
-    EXPECT_EQ(reopened.read("B"), std::nullopt) << "the unreadable records are gone";
+    EXPECT_EQ(reopened.read("B"), std::nullopt);
+    EXPECT_FALSE(reopened.setAsideTo().has_value());
+    EXPECT_EQ(fileBytes(aside), c.bytes) << "still there after the new store's writes";
+    const auto names = [&] {
+      std::set<std::string> found;
+      for (const auto& entry : fs::directory_iterator(file.parent_path())) found.insert(entry.path().filename().string());
+      return found;
+    }();
+    EXPECT_EQ(names, (std::set<std::string>{file.filename().string(), aside.filename().string()}))
+        << "nothing else in the folder";
   }
 }
 
@@ -216,25 +239,24 @@ TEST_F(EncryptedFileStoreTest, ChangesWithinTheDelayAreWrittenOnce) {
 }
 
 // Anything that is not a readable regular file is an empty store: the start goes on from the initial
-// states, the cause is logged once, and the store never blocks on the file.
-TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmpty) {
+// states, the cause is logged once, the store never blocks on the file and leaves it as it is; the
+// records stay in memory.
+TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmptyAndIsLeftAlone) {
   struct Case {
     const char* name;
     std::function<void()> make;
-    bool replaceable;  // the next write can put a regular file in its place
   };
   std::vector<Case> cases = {
-      {"directory", [&] { fs::create_directories(file / "inner"); }, false},
+      {"directory", [&] { fs::create_directories(file / "inner"); }},
 #ifndef _WIN32
-      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
       {"no read permission",
        [&] {
          putBytes(file, "WDSTATE1 whatever");
          fs::permissions(file, fs::perms::none);
-       },
-       true},
+       }},
       // A regular file whose reading fails, also for root: /proc/self/mem reads nothing at offset 0.
-      {"read error", [&] { fs::create_symlink("/proc/self/mem", file); }, true},
+      {"read error", [&] { fs::create_symlink("/proc/self/mem", file); }},
 #endif
   };
   for (const auto& c : cases) {
@@ -248,29 +270,28 @@ TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmpty) {
     fs::remove_all(file.parent_path());
     fs::create_directories(file.parent_path());
     c.make();
+    const auto type = fs::symlink_status(file).type();
     FoundationWarnings warnings;
     auto store = openDelayed(std::chrono::hours(1));
     EXPECT_EQ(warnings.messages.size(), 1u);
     EXPECT_NO_THROW(EXPECT_EQ(store->read("A"), std::nullopt));
     store->write("A", Json{{"v", 1}});
     store->write("B", Json{{"v", 2}});
-    if (c.replaceable) {
-      store->flush();
-      EXPECT_TRUE(fs::is_regular_file(file));
-      EXPECT_EQ(open().read("B"), (Json{{"v", 2}}));
-    } else {
-      EXPECT_THROW(store->flush(), foundation::Exception);
-      EXPECT_TRUE(fs::is_directory(file));
-      EXPECT_FALSE(fs::exists(store->temporaryFile()));
-      EXPECT_EQ(store->read("B"), (Json{{"v", 2}})) << "the records stay in memory";
-      EXPECT_TRUE(store->hasPendingChanges());
-    }
+    EXPECT_NO_THROW(store->flush());
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << "left as it is";
+    EXPECT_TRUE(EncryptedFileStore::setAsideFiles(file).empty());
+    EXPECT_TRUE(EncryptedFileStore::temporaryFiles(file).empty());
+    EXPECT_EQ(store->fileReplacements(), 0u);
+    EXPECT_EQ(store->read("B"), (Json{{"v", 2}})) << "the records stay in memory";
+    EXPECT_EQ(warnings.messages.size(), 1u);
   }
 }
 
 // A write delay logs a failed write once, keeps the records and tries again with the next change.
 TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
-  fs::create_directories(file);
+  // A file where the store's folder should be: every write fails until it goes.
+  fs::create_directories(file.parent_path().parent_path());
+  putBytes(file.parent_path(), "a file where the folder should be");
   FoundationWarnings warnings;
   auto store = openDelayed(std::chrono::milliseconds(0));
   const std::size_t atOpen = warnings.messages.size();
@@ -280,7 +301,7 @@ TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
   }
   EXPECT_EQ(warnings.messages.size(), atOpen + 1);
   EXPECT_EQ(store->read("A"), (Json{{"v", 2}}));
-  fs::remove_all(file);
+  fs::remove(file.parent_path());
   store->write("A", Json{{"v", 3}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return store->fileReplacements() == 1; }, 10000));
   EXPECT_EQ(open().read("A"), (Json{{"v", 3}}));
@@ -301,7 +322,8 @@ TEST_F(EncryptedFileStoreTest, AStoreUnderTheFormerKeyMovesToTheNewKey) {
   auto moved = open();
   EXPECT_EQ(moved.read("LogInBloc"), (Json{{"user", "MEIER"}, {"refreshToken", secret}}));
   EXPECT_EQ(moved.read("VersionCubit"), (Json{{"value", "2023.10"}}));
-  EXPECT_THROW(open(otherKeyText).read("LogInBloc"), foundation::Exception) << "the former key opens nothing";
+  EXPECT_FALSE(test_support::storeOpensWith(file, StateStoreKey::fromText(otherKeyText)))
+      << "the former key opens nothing";
 
   // A store under the new key opens with it; the former key is not needed.
   auto again = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
@@ -309,19 +331,129 @@ TEST_F(EncryptedFileStoreTest, AStoreUnderTheFormerKeyMovesToTheNewKey) {
   EXPECT_EQ(again->read("VersionCubit"), (Json{{"value", "2023.10"}}));
 }
 
-TEST_F(EncryptedFileStoreTest, AnUndecryptableFileCanBeKeptWhileTheStateStaysInMemory) {
-  open(otherKeyText).write("A", Json{{"v", 1}});
-  const std::string before = fileBytes(file);
-  {
-    auto store = openDelayed(std::chrono::hours(1), {.keepUndecryptableFile = true});
-    EXPECT_THROW(store->read("A"), foundation::Exception);
-    store->write("A", Json{{"v", 2}});
-    store->flush();
-    EXPECT_EQ(store->read("A"), (Json{{"v", 2}}));
-    EXPECT_EQ(store->fileReplacements(), 0u);
+// A set-aside file that opens with the store's key (or the former key) is taken back when it was written
+// after the store's file, or when the store's file does not open; the file it replaces is set aside in
+// turn, and the set-aside copy goes only after the records are written under the store's key.
+TEST_F(EncryptedFileStoreTest, ASetAsideFileThatOpensIsTakenBackWhenItIsTheNewer) {
+  struct Case {
+    const char* name;
+    const char* currentKey;  // nullptr: no store file
+    const char* asideKey;
+    bool asideIsNewer;
+    bool takenBack;
+  };
+  const std::vector<Case> cases = {
+      {"newer than the store's file", keyText, keyText, true, true},
+      {"older than the store's file", keyText, keyText, false, false},
+      {"the store's file is foreign", thirdKeyText, keyText, false, true},
+      {"no store file", nullptr, keyText, false, true},
+      {"under the former key", keyText, otherKeyText, true, true},
+      {"foreign itself", keyText, thirdKeyText, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    // The store's file first: a store opened later would take the set-aside file back.
+    if (c.currentKey != nullptr) open(c.currentKey).write("User", Json{{"name", "current"}});
+    const fs::path aside = fs::path(file) += ".set-aside-20260101T000000000Z";
+    EncryptedFileStore(aside, StateStoreKey::fromText(c.asideKey)).write("User", Json{{"name", "aside"}});
+    const std::string asideBytes = fileBytes(aside);
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(aside, now - std::chrono::hours(c.asideIsNewer ? 1 : 2));
+    if (c.currentKey != nullptr) fs::last_write_time(file, now - std::chrono::hours(c.asideIsNewer ? 2 : 1));
+
+    const std::string currentBytes = c.currentKey != nullptr ? fileBytes(file) : std::string();
+    {
+      auto store = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
+      const bool currentOpens = c.currentKey != nullptr && std::string_view(c.currentKey) != thirdKeyText;
+      const char* expected = c.takenBack ? "aside" : currentOpens ? "current" : nullptr;
+      EXPECT_EQ(store->read("User"), expected ? std::optional<Json>(Json{{"name", expected}}) : std::nullopt);
+      EXPECT_EQ(store->takenBackFrom(), c.takenBack ? std::optional<fs::path>(aside) : std::nullopt);
+      if (c.takenBack) {
+        EXPECT_TRUE(fs::exists(aside)) << "removed only after the write";
+        EXPECT_TRUE(store->hasPendingChanges());
+        if (c.currentKey != nullptr) {
+          ASSERT_TRUE(store->setAsideTo().has_value()) << "the replaced file is kept too";
+          EXPECT_EQ(fileBytes(*store->setAsideTo()), currentBytes);
+        }
+      }
+    }
+    if (c.takenBack) {
+      EXPECT_FALSE(fs::exists(aside));
+      EXPECT_EQ(open().read("User"), (Json{{"name", "aside"}})) << "under the store's key now";
+    } else {
+      EXPECT_EQ(fileBytes(aside), asideBytes) << "left where it is";
+    }
   }
-  EXPECT_EQ(fileBytes(file), before);
-  EXPECT_EQ(open(otherKeyText).read("A"), (Json{{"v", 1}}));
+}
+
+TEST_F(EncryptedFileStoreTest, OnlyTheLastThreeSetAsideFilesAreKept) {
+  fs::create_directories(file.parent_path());
+  std::vector<fs::path> asides;
+  for (int run = 0; run < 5; ++run) {
+    // Each run finds a foreign file: a key store that keeps changing its answer.
+    putBytes(file, "foreign " + std::to_string(run));
+    auto store = open();
+    ASSERT_TRUE(store.setAsideTo().has_value());
+    asides.push_back(*store.setAsideTo());
+  }
+  EXPECT_EQ(EncryptedFileStore::setAsideFiles(file), std::vector<fs::path>(asides.end() - 3, asides.end()))
+      << "the oldest go first";
+  EXPECT_EQ(fileBytes(asides.back()), "foreign 4");
+}
+
+// Two writers on one file (the program started twice), interleaved: every state of the file opens, and
+// the last complete write wins.
+TEST_F(EncryptedFileStoreTest, TwoWritersNeverTearTheFile) {
+  fs::create_directories(file.parent_path());
+  std::atomic<bool> writing{true};
+  std::atomic<int> failedWrites{0};
+  const auto writer = [&](const char* name) {
+    EncryptedFileStore store(file, StateStoreKey::fromText(keyText));
+    const std::string pad(16 * 1024, 'p');
+    for (int n = 1; n <= 300; ++n) {
+      try {
+        store.write(name, Json{{"n", n}, {"pad", pad}});
+      } catch (const foundation::Exception&) {
+        ++failedWrites;
+      }
+    }
+  };
+  int checked = 0;
+  int unopened = 0;
+  std::thread first(writer, "First");
+  std::thread second(writer, "Second");
+  std::thread checker([&] {
+    while (writing) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) continue;  // no write has finished yet
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      // A copy is opened, so the check never sets the shared file aside.
+      const fs::path copy = fs::path(file) += ".check";
+      putBytes(copy, bytes);
+      EncryptedFileStore store(copy, StateStoreKey::fromText(keyText));
+      ++checked;
+      if (store.setAsideTo()) {
+        ++unopened;
+        fs::remove(*store.setAsideTo());
+      }
+    }
+  });
+  first.join();
+  second.join();
+  writing = false;
+  checker.join();
+  EXPECT_EQ(unopened, 0) << "of " << checked << " checks";
+  EXPECT_EQ(failedWrites, 0);
+  EXPECT_GT(checked, 0);
+  auto store = open();
+  const auto firstN = store.read("First");
+  const auto secondN = store.read("Second");
+  ASSERT_TRUE(firstN || secondN);
+  EXPECT_TRUE((firstN && firstN->at("n") == 300) || (secondN && secondN->at("n") == 300))
+      << "the last complete write is there";
+  EXPECT_TRUE(EncryptedFileStore::temporaryFiles(file).empty());
 }
 
 TEST(StateStoreKey, ARandomKeyIsThirtyTwoLettersOrDigitsAndNewEachTime) {
@@ -363,57 +495,101 @@ TEST(StateStoreKey, TheEnvironmentOverridesTheBuildSetting) {
 }
 
 // A child process writes the store in a loop and is killed at a random moment, again and again. Each
-// time the store must open with a consistent set of records: never unreadable, never a mix of two writes.
-TEST(EncryptedFileStoreCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewRecords) {
+// time the store must open with a consistent set of records: never unreadable, never a mix of two writes,
+// never older than what a finished write left. With two keys taking turns (two desktops whose key stores
+// differ), every start sets the other key's file aside and takes its own back, and a kill may land in
+// those steps too: each key's records must still come back whole.
+void killWritersAtRandom(const std::vector<const char*>& keys, int rounds) {
   QTemporaryDir dir;
   const fs::path file = fs::path(dir.path().toStdString()) / "state.store";
-  const fs::path temporary = fs::path(file) += ".tmp";
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromUtf8(StateStoreKey::environmentVariable), keyText);
-
   std::mt19937 random(30);
-  std::uniform_int_distribution<int> pause(0, 15000);  // microseconds: a few writes at most
-  int64_t last = 0;
+  std::uniform_int_distribution<int> pause(0, 15000);      // microseconds: a few writes at most
+  std::uniform_int_distribution<int> openPause(0, 3000);  // microseconds: within the open
+  std::map<std::string, int64_t> last;
   int killedMidWrite = 0;
-  constexpr int rounds = 200;
+  int killedWhileOpening = 0;
   for (int round = 0; round < rounds; ++round) {
-    fs::remove(temporary);
+    const char* key = keys[static_cast<std::size_t>(round) % keys.size()];
+    for (const auto& temporary : EncryptedFileStore::temporaryFiles(file)) fs::remove(temporary);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromUtf8(StateStoreKey::environmentVariable), QString::fromLatin1(key));
     QProcess writer;
     writer.setProcessEnvironment(environment);
     writer.start(QStringLiteral(WD_STATE_STORE_WRITER_PATH), {QString::fromStdString(file.string())});
     ASSERT_TRUE(writer.waitForStarted(10000));
-    ASSERT_TRUE(writer.waitForReadyRead(10000)) << writer.readAllStandardError().toStdString();
-    // Odd rounds let the writer finish a round first, so the records must move on.
-    const bool mustAdvance = round % 2 == 1;
-    while (mustAdvance && !writer.readAllStandardOutput().contains("wrote")) {
-      ASSERT_TRUE(writer.waitForReadyRead(10000)) << "round " << round;
+    QByteArray output;
+    const auto waitFor = [&](const char* line) {
+      while (!output.contains(line)) {
+        if (!writer.waitForReadyRead(10000)) return false;
+        output += writer.readAllStandardOutput();
+      }
+      return true;
+    };
+    ASSERT_TRUE(waitFor("opening")) << writer.readAllStandardError().toStdString();
+    // Every third round is killed within the open; odd rounds let the writer finish a round first, so
+    // the records must move on.
+    const bool inOpen = round % 3 == 2;
+    const bool mustAdvance = !inOpen && round % 2 == 1;
+    if (!inOpen) {
+      ASSERT_TRUE(waitFor("ready")) << writer.readAllStandardError().toStdString();
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+    if (mustAdvance) {
+      ASSERT_TRUE(waitFor("wrote")) << "round " << round;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(inOpen ? openPause(random) : pause(random)));
     writer.kill();
     writer.waitForFinished(10000);
-    if (fs::exists(temporary)) ++killedMidWrite;
+    output += writer.readAllStandardOutput();
+    if (inOpen && !output.contains("ready")) ++killedWhileOpening;
+    if (!EncryptedFileStore::temporaryFiles(file).empty()) ++killedMidWrite;
 
-    EncryptedFileStore store(file, StateStoreKey::fromText(keyText));
-    std::optional<Json> counter;
-    std::optional<Json> other;
-    ASSERT_NO_THROW(counter = store.read("Counter")) << "round " << round;
-    ASSERT_NO_THROW(other = store.read("Other")) << "round " << round;
-    if (!counter) {
-      ASSERT_EQ(last, 0) << "round " << round << ": records lost";
-      continue;  // no write has finished yet
+    for (const char* checked : keys) {
+      // A copy of the folder is opened, as the next start would open it; the writer's folder stays as it is.
+      const fs::path copy = fs::path(dir.path().toStdString()) / "check";
+      fs::remove_all(copy);
+      fs::create_directories(copy);
+      for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
+      }
+      EncryptedFileStore store(copy / file.filename(), StateStoreKey::fromText(checked));
+      if (keys.size() == 1) {
+        ASSERT_FALSE(store.setAsideTo().has_value()) << "round " << round;
+      }
+      std::optional<Json> counter;
+      std::optional<Json> other;
+      ASSERT_NO_THROW(counter = store.read("Counter")) << "round " << round;
+      ASSERT_NO_THROW(other = store.read("Other")) << "round " << round;
+      int64_t& lastOfKey = last[checked];
+      if (!counter) {
+        ASSERT_EQ(lastOfKey, 0) << "round " << round << ": records lost";
+        continue;  // no write has finished yet
+      }
+      const int64_t n = (*counter)["n"].get<int64_t>();
+      const int64_t otherN = other ? (*other)["n"].get<int64_t>() : 0;
+      ASSERT_GE(n, lastOfKey) << "round " << round << ": an older state came back";
+      if (mustAdvance && checked == key) {
+        ASSERT_GT(n, lastOfKey) << "round " << round << ": a finished write is missing";
+      }
+      ASSERT_TRUE(otherN == n || otherN == n - 1) << "round " << round << ": records of two different writes";
+      ASSERT_EQ((*counter)["pad"].get_ref<const std::string&>().size(), 64u * 1024u);
+      lastOfKey = n;
     }
-    const int64_t n = (*counter)["n"].get<int64_t>();
-    const int64_t otherN = other ? (*other)["n"].get<int64_t>() : 0;
-    ASSERT_GE(n, last) << "round " << round << ": an older state came back";
-    if (mustAdvance) {
-      ASSERT_GT(n, last) << "round " << round << ": a finished write is missing";
-    }
-    ASSERT_TRUE(otherN == n || otherN == n - 1) << "round " << round << ": records of two different writes";
-    ASSERT_EQ((*counter)["pad"].get_ref<const std::string&>().size(), 64u * 1024u);
-    last = n;
   }
-  RecordProperty("killedMidWrite", killedMidWrite);
+  ::testing::Test::RecordProperty("killedMidWrite", killedMidWrite);
+  ::testing::Test::RecordProperty("killedWhileOpening", killedWhileOpening);
   EXPECT_GT(killedMidWrite, 0) << "no kill landed inside a write";
+  if (keys.size() > 1) {
+    EXPECT_GT(killedWhileOpening, 0) << "no kill landed inside the open";
+  }
+  for (const auto& [key, n] : last) EXPECT_GT(n, 0) << "the records under each key moved on";
+}
+
+TEST(EncryptedFileStoreCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewRecords) {
+  killWritersAtRandom({keyText}, 200);
+}
+
+TEST(EncryptedFileStoreCrash, AKillWhileSettingAsideOrTakingBackLosesNoKeysRecords) {
+  killWritersAtRandom({keyText, otherKeyText}, 150);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "foundation/errors.h"
 #include "support/fake_key_store.h"
 #include "support/scoped_environment.h"
+#include "support/state_store_files.h"
 
 namespace {
 
@@ -29,21 +32,17 @@ constexpr const char* fallbackText = "Fallback0123456789abcdefghijklmn";
 constexpr const char* keptText = "KeptKey0123456789abcdefghijklmno";
 constexpr const char* entry = "state_store_key";
 
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class StateStoreKeyLookupTest : public ::testing::Test {
  protected:
   EncryptedFileStore open(const foundation::StateStoreKeyChoice& choice) {
-    return EncryptedFileStore(file, choice.key,
-                              EncryptedFileStoreOptions{.formerKey = choice.formerKey,
-                                                        .keepUndecryptableFile = choice.keepUndecryptableFile});
+    return EncryptedFileStore(file, choice.key, EncryptedFileStoreOptions{.formerKey = choice.formerKey});
   }
-  bool opensWith(const char* keyText) {
-    try {
-      EncryptedFileStore(file, StateStoreKey::fromText(keyText)).read("LogInBloc");
-      return true;
-    } catch (const foundation::Exception&) {
-      return false;
-    }
-  }
+  bool opensWith(const char* keyText) { return test_support::storeOpensWith(file, StateStoreKey::fromText(keyText)); }
 
   test_support::ScopedEnvironmentVariable fallback{std::string(StateStoreKey::environmentVariable), fallbackText};
   QTemporaryDir dir;
@@ -74,21 +73,20 @@ TEST_F(StateStoreKeyLookupTest, FirstStartKeepsANewKeyAndMovesTheOldStoreToIt) {
   EXPECT_EQ(open(next).read("LogInBloc"), (Json{{"user", "MEIER"}}));
 }
 
-// Without a key store answer the fallback key is used; a store that does not open with it is kept.
+// Without a key store answer the fallback key is used.
 TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
   struct Case {
     const char* name;
     std::shared_ptr<FakeKeyStore> keyStore;
-    bool keepsUndecryptable;
   };
   auto invalid = std::make_shared<FakeKeyStore>();
   invalid->secrets[entry] = "short";
   const std::vector<Case> cases = {
-      {"no key store asked", nullptr, false},
-      {"unavailable", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::unavailable), true},
-      {"never answers", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::silent), true},
-      {"refuses the new key", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::refusesWrites), true},
-      {"holds no valid key", invalid, true},
+      {"no key store asked", nullptr},
+      {"unavailable", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::unavailable)},
+      {"never answers", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::silent)},
+      {"refuses the new key", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::refusesWrites)},
+      {"holds no valid key", invalid},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +95,7 @@ TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
     const auto choice = StateStoreKeyLookup(c.keyStore, entry).result(50ms);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "the wait is bounded";
     EXPECT_FALSE(choice.fromKeyStore);
-    EXPECT_EQ(choice.keepUndecryptableFile, c.keepsUndecryptable);
+    EXPECT_FALSE(choice.formerKey.has_value());
     open(choice).write("LogInBloc", Json{{"user", "ADMIN"}});
     EXPECT_TRUE(opensWith(fallbackText));
     if (c.keyStore) {
@@ -118,6 +116,106 @@ TEST_F(StateStoreKeyLookupTest, AKeptKeyOpensItsStoreAndAMalformedFallbackDoesNo
   EXPECT_EQ(open(choice).read("LogInBloc"), (Json{{"user", "SCHULZ"}}));
   // Without the key store the malformed fallback fails the start.
   EXPECT_THROW(StateStoreKeyLookup(nullptr, entry).result(1s), foundation::ArgumentError);
+}
+
+// The key store's answer changes (a reset keyring, another desktop): the file written under the earlier
+// key is set aside byte for byte, the run starts from the initial states, and the records come back as soon
+// as the key store answers with that key again.
+TEST_F(StateStoreKeyLookupTest, RecordsUnderAnEarlierKeyStoreKeyAreSetAsideAndTakenBack) {
+  auto keyStore = std::make_shared<FakeKeyStore>();
+  open(StateStoreKeyLookup(keyStore, entry).result(1s)).write("LogInBloc", Json{{"user", "MEIER"}});
+  const std::string keyA = *keyStore->secret(entry);
+  const std::string run1 = bytesOf(file);
+
+  // (a) The key store answers "missing": a new key, the initial states, run 1's file kept aside.
+  keyStore->secrets.clear();
+  fs::path aside;
+  {
+    auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
+    EXPECT_NE(*keyStore->secret(entry), keyA);
+    EXPECT_EQ(store.read("LogInBloc"), std::nullopt);
+    ASSERT_TRUE(store.setAsideTo().has_value());
+    aside = *store.setAsideTo();
+    store.write("LogInBloc", Json{{"user", "SCHULZ"}});
+  }
+  EXPECT_EQ(bytesOf(aside), run1);
+
+  // (b) The key store answers A again: run 1's records are back, under A, and run 2's file is aside.
+  keyStore->secrets[entry] = keyA;
+  {
+    auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
+    EXPECT_EQ(store.read("LogInBloc"), (Json{{"user", "MEIER"}}));
+    EXPECT_EQ(store.takenBackFrom(), aside);
+    EXPECT_TRUE(store.setAsideTo().has_value());
+  }
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_TRUE(opensWith(keyA.c_str()));
+  EXPECT_EQ(EncryptedFileStore::setAsideFiles(file).size(), 1u) << "run 2's file";
+}
+
+// (c) A key store that does not answer in time: that run sets the file aside and saves under the fallback
+// key; a later run whose key store answers takes the set-aside records back where they are the newer,
+// and else moves the fallback run's records to its key.
+TEST_F(StateStoreKeyLookupTest, AfterAKeyStoreThatDidNotAnswerTheNewerRecordsWin) {
+  for (const bool asideIsNewer : {true, false}) {
+    SCOPED_TRACE(asideIsNewer ? "the set-aside file is the newer" : "the fallback run's file is the newer");
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    auto keyStore = std::make_shared<FakeKeyStore>();
+    keyStore->secrets[entry] = keptText;
+    open(StateStoreKeyLookup(keyStore, entry).result(1s)).write("LogInBloc", Json{{"user", "MEIER"}});
+
+    keyStore->behaviour = FakeKeyStore::Behaviour::silent;
+    fs::path aside;
+    {
+      auto store = open(StateStoreKeyLookup(keyStore, entry).result(20ms));
+      EXPECT_EQ(store.read("LogInBloc"), std::nullopt);
+      ASSERT_TRUE(store.setAsideTo().has_value());
+      aside = *store.setAsideTo();
+      store.write("LogInBloc", Json{{"user", "FALLBACK"}});
+    }
+    EXPECT_TRUE(opensWith(fallbackText)) << "that run saved under the fallback key";
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(aside, now - (asideIsNewer ? 1h : 2h));
+    fs::last_write_time(file, now - (asideIsNewer ? 2h : 1h));
+
+    keyStore->behaviour = FakeKeyStore::Behaviour::answers;
+    {
+      auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
+      EXPECT_EQ(store.read("LogInBloc"), (Json{{"user", asideIsNewer ? "MEIER" : "FALLBACK"}}));
+    }
+    EXPECT_TRUE(opensWith(keptText));
+    EXPECT_EQ(fs::exists(aside), !asideIsNewer) << "the older file stays aside";
+  }
+}
+
+// (d) A damaged file under the fallback key, and under WD_STATE_STORE_KEY, is set aside and the next
+// change is saved.
+TEST_F(StateStoreKeyLookupTest, ADamagedFileIsSetAsideInEveryFallbackMode) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<FakeKeyStore> keyStore;
+  };
+  const std::vector<Case> cases = {
+      {"WD_STATE_STORE_KEY", nullptr},
+      {"key store silent", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::silent)},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& damage : {std::string(), std::string("WDSTATE1 cut"), std::string(200, '\x5a')}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(damage.size()) + " bytes");
+      fs::remove_all(file.parent_path());
+      fs::create_directories(file.parent_path());
+      { std::ofstream(file, std::ios::binary) << damage; }
+      {
+        auto store = open(StateStoreKeyLookup(c.keyStore, entry).result(20ms));
+        ASSERT_TRUE(store.setAsideTo().has_value());
+        EXPECT_EQ(bytesOf(*store.setAsideTo()), damage);
+        store.write("LogInBloc", Json{{"user", "ADMIN"}});
+      }
+      EXPECT_EQ(open(StateStoreKeyLookup(c.keyStore, entry).result(20ms)).read("LogInBloc"),
+                (Json{{"user", "ADMIN"}}));
+    }
+  }
 }
 
 }  // namespace

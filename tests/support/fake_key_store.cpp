@@ -1,8 +1,21 @@
 #include "support/fake_key_store.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace test_support {
 
 void FakeKeyStore::readSecret(const std::string& name, std::function<void(Answer)> done) {
+  if (answerDelay) {
+    QTimer::singleShot(*answerDelay, QCoreApplication::instance(), [this, name, done = std::move(done)]() mutable {
+      if (beforeAnswer) beforeAnswer();
+      const auto delay = answerDelay;
+      answerDelay.reset();
+      readSecret(name, std::move(done));
+      answerDelay = delay;
+    });
+    return;
+  }
   switch (behaviour) {
     case Behaviour::silent: return;
     case Behaviour::unavailable: done({.outcome = Outcome::unavailable, .problem = "fake: no key store"}); return;

@@ -1,7 +1,9 @@
 #pragma once
-// A key store in memory, for tests: answers at once, or not at all, or as unavailable; counts the writes
-// and keeps what was written.
+// A key store in memory, for tests: answers at once (or after a delay, from the event loop), or not at
+// all, or as unavailable; counts the writes and keeps what was written.
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,10 @@ class FakeKeyStore : public foundation::KeyStore {
   Behaviour behaviour;
   std::map<std::string, std::string> secrets;
   int writes = 0;
+  // Set: reads are answered this long after they are asked, from the event loop (like a key store that
+  // waits for its unlock prompt); `beforeAnswer` runs just before.
+  std::optional<std::chrono::milliseconds> answerDelay;
+  std::function<void()> beforeAnswer;
 };
 
 }  // namespace test_support

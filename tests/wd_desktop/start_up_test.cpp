@@ -33,6 +33,7 @@
 #include "support/fake_key_store.h"
 #include "support/in_memory_state_store.h"
 #include "support/scoped_environment.h"
+#include "support/state_store_files.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/dashboard/dashboard_bloc.h"
 #include "vidarivoz/dashboard/dashboard_blocs/dashboard_project_widget_bloc.h"
@@ -325,9 +326,66 @@ TEST_F(StartUpTest, TheStoreKeyComesFromTheKeyStoreAndAnOldStoreMovesToIt) {
                 .read("LogInBloc")
                 ->at("user"),
             "SCHULZ");
-  EXPECT_THROW(foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromBuildSettings())
-                   .read("LogInBloc"),
-               foundation::Exception);
+  EXPECT_FALSE(test_support::storeOpensWith(storeFile(), foundation::StateStoreKey::fromBuildSettings()));
+}
+
+// The key store's answer changes between runs (a reset keyring): the run starts from the initial states
+// with the earlier file set aside, and the records come back when the key store answers with that key again.
+TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
+  std::filesystem::create_directories(storageDirectory());
+  constexpr const char* keyA = "KeyStoreKeyA0123456789abcdefghij";
+  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(keyA))
+      .write("LogInBloc",
+             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "SCHULZ"}, {"refreshToken", nullptr}});
+  const auto restart = [&](std::shared_ptr<test_support::FakeKeyStore> keyStore) {
+    started.window.reset();
+    started.store.reset();
+    ServiceLocator::instance().reset();
+    startProgram(wd_desktop::stateWriteDelay, std::move(keyStore));
+    return ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user();
+  };
+  auto keyStore = std::make_shared<test_support::FakeKeyStore>();  // a reset keyring: no entry
+  EXPECT_EQ(restart(keyStore), "");
+  ASSERT_TRUE(started.store->setAsideTo().has_value());
+  EXPECT_EQ(test_support::storeRecord(*started.store->setAsideTo(), foundation::StateStoreKey::fromText(keyA),
+                                      "LogInBloc")
+                ->at("user"),
+            "SCHULZ");
+  started.store->flush();
+  EXPECT_TRUE(std::filesystem::exists(storeFile())) << "that run saves its state";
+
+  keyStore->secrets[wd_desktop::keyStoreEntry] = keyA;
+  EXPECT_EQ(restart(keyStore), "SCHULZ");
+  started.store->flush();
+  EXPECT_EQ(test_support::storeRecord(storeFile(), foundation::StateStoreKey::fromText(keyA), "LogInBloc")->at("user"),
+            "SCHULZ");
+}
+
+// A key store that answers late (a locked one waits for its unlock prompt) does not hold the window: it is
+// shown first, and the state store opens with the key store's key when the answer comes.
+TEST_F(StartUpTest, ALateKeyStoreAnswerDoesNotHoldTheWindow) {
+  std::filesystem::create_directories(storageDirectory());
+  constexpr const char* kept = "KeyStoreKeyB0123456789abcdefghij";
+  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(kept))
+      .write("LogInBloc",
+             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "MEIER"}, {"refreshToken", nullptr}});
+  auto keyStore = std::make_shared<test_support::FakeKeyStore>();
+  keyStore->secrets[wd_desktop::keyStoreEntry] = kept;
+  keyStore->answerDelay = 300ms;
+  std::optional<bool> windowShownAtAnswer;
+  keyStore->beforeAnswer = [&] {
+    windowShownAtAnswer = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<wd_desktop::AppWindow*>(widget) != nullptr && widget->isVisible()) windowShownAtAnswer = true;
+    }
+  };
+  startDemoProgram({.keyStore = keyStore, .keyStoreWait = 5s, .keyStoreGrace = 20ms});
+  EXPECT_EQ(windowShownAtAnswer, true);
+  EXPECT_TRUE(started.window->isVisible());
+  EXPECT_EQ(started.window->size(), QSize(900, 600));
+  EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user(), "MEIER");
+  EXPECT_FALSE(started.store->setAsideTo().has_value());
+  EXPECT_EQ(started.app->router()->currentRoute(), AppRoute::loginRoute);
 }
 
 TEST_F(StartUpTest, TheWindowOpensAtItsMinimumSizeTitledPelmor) {

@@ -1,7 +1,8 @@
 // Writes the encrypted state store given as the argument until it is killed. The key comes from
 // WD_STATE_STORE_KEY. Each round writes "Counter" {n, pad} and then "Other" {n}, so a consistent file
-// holds Other.n == Counter.n or Counter.n - 1. Prints "ready" once the store is open and "wrote" after
-// each round.
+// holds Other.n == Counter.n or Counter.n - 1. Prints "opening" before the store is opened (which sets
+// aside a file under another key and takes back one under this key), "ready" once it is open and "wrote"
+// after each round.
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    std::printf("opening\n");
+    std::fflush(stdout);
     foundation::EncryptedFileStore store(argv[1], foundation::StateStoreKey::fromBuildSettings());
     int64_t n = 0;
     if (auto counter = store.read("Counter")) {
