@@ -74,17 +74,17 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
   add(SetIsProcessing{true});
   locator.get<pelmor_connection::SorvaneApiClient>()->updateSocketTokenLoad(user, license, event.pass);
 
-  const QPointer<const QObject> life = alive();
+  const std::weak_ptr<const void> life = alive();
   const SignInServices services = _services;
   const bool credentialsOk = co_await isCredentialsOk(license, user, event.pass);
   if (!credentialsOk) {
-    if (!life.isNull()) add(SetIsProcessing{false});
+    if (!life.expired()) add(SetIsProcessing{false});
     co_return;
   }
 
   const bool started = co_await ExeOpener::startKRO(user, event.pass, companyIndex);
   if (!started) {
-    if (!life.isNull()) add(SetIsProcessing{false});
+    if (!life.expired()) add(SetIsProcessing{false});
     co_return;
   }
   locator.get<AppClose>();  // the first lookup starts the host watchdog
@@ -95,7 +95,7 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
     co_return;
   }
   ExeOpener::closeKro();
-  if (!life.isNull()) add(SetIsProcessing{false});
+  if (!life.expired()) add(SetIsProcessing{false});
 }
 
 }  // namespace wd_desktop
