@@ -6,7 +6,10 @@
 
 namespace wd_api_v1 {
 
-struct V1Rules : foundation::rest::ApiModelRules<V1Rules> {};
+struct V1Rules : foundation::rest::ApiModelRules<V1Rules> {
+  // A date travels as the calendar date the value holds, without conversion to UTC.
+  static foundation::DateTime dateToWrite(const foundation::DateTime& value) { return value; }
+};
 
 }  // namespace wd_api_v1
 
