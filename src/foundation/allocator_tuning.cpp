@@ -1,5 +1,8 @@
 #include "foundation/allocator_tuning.h"
 
+// A C library header first: it defines __GLIBC__ where the C library is glibc.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

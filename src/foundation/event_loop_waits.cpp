@@ -1,6 +1,8 @@
 #include "foundation/event_loop_waits.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 namespace foundation {
 
@@ -9,6 +11,20 @@ void resumeFromEventLoop(std::coroutine_handle<> waiter, QObject* context) {
   if (context == nullptr ||
       !QMetaObject::invokeMethod(context, [waiter] { waiter.resume(); }, Qt::QueuedConnection)) {
     waiter.resume();
+  }
+}
+
+void letLeftWorkEnd() {
+  constexpr int kQuietTurns = 3;
+  constexpr qint64 kLimitMs = 2000;
+  if (QCoreApplication::instance() == nullptr) return;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  QEventLoop loop;
+  int quiet = 0;
+  while (quiet < kQuietTurns && elapsed.elapsed() < kLimitMs) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    quiet = loop.processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
   }
 }
 

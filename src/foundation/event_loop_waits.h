@@ -11,6 +11,12 @@ namespace foundation {
 // default), so that it never runs inside the code that ends its wait; at once when there is no event loop.
 void resumeFromEventLoop(std::coroutine_handle<> waiter, QObject* context = nullptr);
 
+// Lets work left on the event loop come to its end after the loop has returned (a wait whose owner went, a
+// request in flight, a deferred deletion): runs the loop until three turns in a row find nothing to do, for
+// two seconds at most. A program calls it last, while the application object still exists, so that no
+// coroutine is still suspended when it ends.
+void letLeftWorkEnd();
+
 // Awaits one emission of the sender's signal (result true). When the owner (if any) is destroyed first, the
 // wait ends with false instead, resumed from the event loop: the waiting code then runs after the owner's
 // destructor, never inside it, and returns without touching the owner.

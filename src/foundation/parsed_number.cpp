@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 
 namespace foundation {
 

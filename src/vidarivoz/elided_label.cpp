@@ -46,12 +46,21 @@ int ElidedLabel::fittingPixelSize(const QFont& font, const QString& text, int wi
   const int largest = pixelSizeOf(font);
   const int smallest = std::clamp(smallestPixelSize, 1, largest);
   QFont trial = font;
-  for (int size = largest; size > smallest; --size) {
+  // The same measure the cut uses: a rounded advance can fit where the exact text does not. Each size
+  // measured loads a font engine, so the sizes are halved instead of walked one by one; the text grows with
+  // its size.
+  const auto fits = [&](int size) {
     trial.setPixelSize(size);
-    // The same measure the cut uses: a rounded advance can fit where the exact text does not.
-    if (QFontMetrics(trial).elidedText(text, Qt::ElideRight, width) == text) return size;
+    return QFontMetrics(trial).elidedText(text, Qt::ElideRight, width) == text;
+  };
+  if (largest == smallest || fits(largest)) return largest;
+  int fitting = smallest;  // fits, or is the smallest
+  int tooWide = largest;
+  while (tooWide - fitting > 1) {
+    const int size = fitting + (tooWide - fitting) / 2;
+    (fits(size) ? fitting : tooWide) = size;
   }
-  return smallest;
+  return fitting;
 }
 
 QFont ElidedLabel::displayedFont() const {

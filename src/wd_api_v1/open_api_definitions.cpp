@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/build_settings.h"
+#include "foundation/rest/embedded_json.h"
 
 namespace wd_api_v1 {
 
@@ -827,29 +828,22 @@ const std::string& openApiSecurityText() {
 
 namespace {
 
-bool& definitionsDecoded() {
-  static bool decoded = false;
-  return decoded;
+foundation::rest::EmbeddedJson& definitionsJson() {
+  static foundation::rest::EmbeddedJson value(&openApiDefinitionsText);
+  return value;
+}
+
+foundation::rest::EmbeddedJson& securityJson() {
+  static foundation::rest::EmbeddedJson value(&openApiSecurityText);
+  return value;
 }
 
 }  // namespace
 
-const foundation::Json& openApiDefinitionsJson() {
-  static const foundation::Json value = [] {
-    definitionsDecoded() = true;
-    return foundation::parseJsonText(openApiDefinitionsText());
-  }();
-  return value;
-}
+const foundation::Json& openApiDefinitionsJson() { return definitionsJson().value(); }
 
-const foundation::Json& openApiSecurityJson() {
-  static const foundation::Json value = [] {
-    definitionsDecoded() = true;
-    return foundation::parseJsonText(openApiSecurityText());
-  }();
-  return value;
-}
+const foundation::Json& openApiSecurityJson() { return securityJson().value(); }
 
-bool openApiDefinitionsDecoded() { return definitionsDecoded(); }
+bool openApiDefinitionsDecoded() { return definitionsJson().decoded() || securityJson().decoded(); }
 
 }  // namespace wd_api_v1

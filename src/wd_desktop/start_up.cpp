@@ -26,6 +26,7 @@
 
 #include "foundation/encrypted_file_store.h"
 #include "foundation/errors.h"
+#include "foundation/event_loop_waits.h"
 #include "foundation/first_frame.h"
 #include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
@@ -262,15 +263,9 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
   return box;
 }
 
-int runApplication(int argc, char** argv, RunOptions runOptions) {
-  // The cipher gets ready beside the window's start.
-  const foundation::CipherWarmUp cipherWarmUp;
-  QApplication application(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
+int runProgram(StartupOptions options) {
   int code = 1;
   try {
-    StartupOptions options;
-    if (runOptions.exitAfterFirstPaint) options.afterFirstPaint = [] { QCoreApplication::exit(0); };
     StartedApplication started = startApplication(std::move(options));
     code = runEventLoop(started);
   } catch (const std::exception& error) {
@@ -287,7 +282,20 @@ int runApplication(int argc, char** argv, RunOptions runOptions) {
   }
   // Registered objects may hold Qt objects; they go while the application object exists.
   foundation::ServiceLocator::instance().reset();
+  // The waits of what went with the window and the registrations end from the event loop: it runs once
+  // more, so no coroutine is left suspended when the program ends.
+  foundation::letLeftWorkEnd();
   return code;
+}
+
+int runApplication(int argc, char** argv, RunOptions runOptions) {
+  // The cipher gets ready beside the window's start.
+  const foundation::CipherWarmUp cipherWarmUp;
+  QApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
+  StartupOptions options;
+  if (runOptions.exitAfterFirstPaint) options.afterFirstPaint = [] { QCoreApplication::exit(0); };
+  return runProgram(std::move(options));
 }
 
 }  // namespace wd_desktop

@@ -96,14 +96,18 @@ int runEventLoop(const StartedApplication& started);
 // The message box that tells why the start failed (German), before the program exits.
 std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
+// The program in the process's QApplication: the start-up, then the event loop until the program ends, then
+// the work left on the event loop. A failed start is logged and, where a window can be seen, shown in a
+// message box; the exit code is then 1.
+int runProgram(StartupOptions options = {});
+
 struct RunOptions {
   // End the program (exit code 0) right after the login page's first frame is on screen: for start-up
   // timing (main reads WD_EXIT_AFTER_FIRST_PAINT).
   bool exitAfterFirstPaint = false;
 };
 
-// The program: the start-up, then the event loop until the window closes or the watchdog ends it. A failed
-// start is logged and, where a window can be seen, shown in a message box; the exit code is then 1.
+// The program: its QApplication and runProgram() in it.
 int runApplication(int argc, char** argv, RunOptions options = {});
 
 }  // namespace wd_desktop

@@ -26,7 +26,7 @@
 #endif
 
 #include "foundation/errors.h"
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "support/scoped_environment.h"
 #include "support/state_store_files.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "foundation/parsed_number.h"
 #include "support/deep_json.h"
 

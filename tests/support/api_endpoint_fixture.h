@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,16 +110,23 @@ class EndpointFixtureOf : public ::testing::Test {
   }
 
   // Each call, answered with each of hostileAnswers(), fails as malformed text does, on a client that decodes
-  // every answer ("Object" results included).
+  // every answer ("Object" results included). Each call is an operation of its own that sends its request,
+  // so the failure comes from the answer: no two calls of the table share method and path.
   void expectEveryCallRefusesHostileAnswers(const std::vector<NamedCall<Client>>& calls) {
     auto decoding = std::make_shared<Client>();
     useServer(*decoding);
+    std::set<std::string> operations;
     for (const NamedCall<Client>& named : calls) {
+      const std::size_t sentBefore = server.requests().size();
       for (const auto& [label, body] : hostileAnswers()) {
         SCOPED_TRACE(std::string(named.name) + ", " + label);
         server.enqueue(FakeResponse::json(200, body));
         EXPECT_THROW(run(named.call(decoding)), foundation::FormatException);
       }
+      const auto& sent = server.requests();
+      ASSERT_EQ(sent.size(), sentBefore + hostileAnswers().size()) << named.name << ": a request per answer";
+      EXPECT_TRUE(operations.insert(sent.back().method + " " + sent.back().path()).second)
+          << named.name << ": the operation of an earlier call";
     }
   }
 

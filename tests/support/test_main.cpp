@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-
+#include "foundation/event_loop_waits.h"
 #include "foundation/service_locator.h"
 
 #ifdef WD_TEST_GUI
@@ -16,25 +14,6 @@ using TestApplication = QApplication;
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
-
-namespace {
-
-// Work that the last test left waiting on the event loop (a request in flight, a wait whose owner went)
-// comes to its end, so that no coroutine is still suspended when the program ends.
-void letLeftWorkEnd() {
-  constexpr int kQuietTurns = 3;
-  constexpr qint64 kLimitMs = 2000;
-  QElapsedTimer elapsed;
-  elapsed.start();
-  QEventLoop loop;
-  int quiet = 0;
-  while (quiet < kQuietTurns && elapsed.elapsed() < kLimitMs) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    quiet = loop.processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // The test runner announces itself, also when a test executable is started by hand.
@@ -48,6 +27,7 @@ int main(int argc, char** argv) {
   const int result = RUN_ALL_TESTS();
   // Registered objects may hold Qt objects; they go while the application object exists.
   foundation::ServiceLocator::instance().reset();
-  letLeftWorkEnd();
+  // Work that the last test left waiting on the event loop ends before the program does.
+  foundation::letLeftWorkEnd();
   return result;
 }

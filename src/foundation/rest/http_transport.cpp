@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/errors.h"
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "foundation/rest/http_wire.h"
 #include "foundation/text_codec.h"
 #include "foundation/transport_errors.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "foundation/json_value.h"
 
 namespace pelmor_connection {
@@ -60,6 +60,7 @@ class AnswerReader {
   }
   bool start_array(std::size_t) {
     _slot = Slot::none;
+    if (_depth == 0) return false;  // a top value that is no object ends the read
     return ++_depth <= foundation::kJsonNestingLimit;
   }
   bool end_array() {

@@ -11,7 +11,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/event_loop_waits.h"
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "foundation/logging.h"
 #include "foundation/uri_encoding.h"
 #include "pelmor_connection/api_client/api_info_helper.h"

@@ -1,6 +1,6 @@
 #include "wd_api_v1/model/license_details_model_modules.h"
 
-#include "foundation/json_limits.h"
+#include "foundation/json_text.h"
 #include "wd_api_v1/api_logging.h"
 #include "wd_api_v1/model_rules.h"
 

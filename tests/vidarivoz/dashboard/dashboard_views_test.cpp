@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,35 @@ TEST(DashboardCell, ALongTitleShrinksToTheBodySizeBeforeItIsCut) {
     EXPECT_LE(QFontMetrics(title->displayedFont()).horizontalAdvance(title->displayedText()), c.width);
     EXPECT_EQ(title->displayedFont().pixelSize() == DashboardCell::titleFont().pixelSize(), c.fullSize);
     EXPECT_GE(title->displayedFont().pixelSize(), DashboardCell::titleSmallestPixelSize);
+  }
+}
+
+// At every width the title takes the largest size at which the cut keeps it whole, or the smallest size.
+TEST(DashboardCell, TheTitleTakesTheLargestSizeAtWhichItIsWhole) {
+  const QFont font = DashboardCell::titleFont();
+  const int smallest = DashboardCell::titleSmallestPixelSize;
+  const auto wholeAt = [&](const QString& text, int size, int width) {
+    QFont sized = font;
+    sized.setPixelSize(size);
+    return QFontMetrics(sized).elidedText(text, Qt::ElideRight, width) == text;
+  };
+  for (const QString& text : {QStringLiteral("Zuletzt bearbeitete Adressen"), QStringLiteral("Termine"),
+                              QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")}) {
+    SCOPED_TRACE(text.toStdString());
+    QFont smallestFont = font;
+    smallestFont.setPixelSize(smallest);
+    const int from = QFontMetrics(smallestFont).horizontalAdvance(text) - 10;
+    const int to = QFontMetrics(font).horizontalAdvance(text) + 10;
+    for (int width = std::max(1, from); width <= to; ++width) {
+      int expected = smallest;
+      for (int size = font.pixelSize(); size > smallest; --size) {
+        if (wholeAt(text, size, width)) {
+          expected = size;
+          break;
+        }
+      }
+      ASSERT_EQ(ElidedLabel::fittingPixelSize(font, text, width, smallest), expected) << "width " << width;
+    }
   }
 }
 

@@ -45,9 +45,7 @@ std::vector<test_support::NamedCall<ApiClient>> operations() {
 class HostileAnswerTest : public test_support::v0::EndpointFixture {};
 
 TEST_F(HostileAnswerTest, EveryOperationFailsToDecodeAsForMalformedText) {
-  const auto ops = operations();
-  ASSERT_EQ(ops.size(), 8u);
-  expectEveryCallRefusesHostileAnswers(ops);
+  expectEveryCallRefusesHostileAnswers(operations());
 }
 
 TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {

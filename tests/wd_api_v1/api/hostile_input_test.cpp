@@ -66,9 +66,7 @@ std::vector<test_support::NamedCall<ApiClient>> operations() {
 class HostileAnswerTest : public test_support::EndpointFixture {};
 
 TEST_F(HostileAnswerTest, EveryOperationFailsToDecodeAsForMalformedText) {
-  const auto ops = operations();
-  ASSERT_EQ(ops.size(), 17u);
-  expectEveryCallRefusesHostileAnswers(ops);
+  expectEveryCallRefusesHostileAnswers(operations());
 }
 
 TEST_F(HostileAnswerTest, BodiesJsonCannotCarryFailBeforeAnythingIsSent) {

@@ -1,5 +1,6 @@
 #pragma once
-// Limits of the JSON this system reads and writes.
+// JSON text: the nesting limit of text read from outside the process, and the text forms this system
+// writes (its code lives in json_value.cpp).
 
 #include <cstddef>
 #include <string>

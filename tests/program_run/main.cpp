@@ -1,0 +1,190 @@
+// The whole desktop program in this process, from its own application object to its end: runProgram against
+// the sample host on loopback with the stand-in host as Kro.exe. A driver signs in through the login page,
+// waits for the home page and ends the program the way the first argument names: "exit-question" presses
+// the window's close button and answers "Ja"; "sigterm" sends SIGTERM. Nothing of a test framework runs the
+// event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0 when
+// the program reached the home page and ended on its own with code 0.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/encrypted_file_store.h"
+#include "foundation/state_store_key_lookup.h"
+#include "support/demo_environment.h"
+#include "support/demo_host_data.h"
+#include "support/stand_in_host.h"
+#include "wd_desktop/app_router.h"
+#include "wd_desktop/application/app_window.h"
+#include "wd_desktop/login_page/login_page.h"
+#include "wd_desktop/start_up.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Steps of a user, each waiting for what it needs on the screen; polled from the event loop.
+class Driver {
+ public:
+  struct Step {
+    const char* name;
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+
+  explicit Driver(std::vector<Step> steps) : _steps(std::move(steps)) {
+    _poll.setInterval(20);
+    QObject::connect(&_poll, &QTimer::timeout, [this] { _next(); });
+  }
+
+  void start() {
+    _started = std::chrono::steady_clock::now();
+    _poll.start();
+  }
+  bool finished() const { return _done == _steps.size(); }
+  const char* waitingFor() const { return finished() ? "nothing" : _steps[_done].name; }
+
+ private:
+  void _next() {
+    if (finished()) {
+      _poll.stop();
+      return;
+    }
+    if (std::chrono::steady_clock::now() - _started > 60s) {
+      std::fprintf(stderr, "timed out waiting for: %s\n", waitingFor());
+      _poll.stop();
+      QCoreApplication::exit(2);
+      return;
+    }
+    Step& step = _steps[_done];
+    if (!step.ready()) return;
+    std::fprintf(stderr, "step: %s\n", step.name);
+    ++_done;
+    if (step.act) step.act();
+  }
+
+  std::vector<Step> _steps;
+  std::size_t _done = 0;
+  QTimer _poll;
+  std::chrono::steady_clock::time_point _started;
+};
+
+wd_desktop::AppWindow* programWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<wd_desktop::AppWindow*>(widget)) return window;
+  }
+  return nullptr;
+}
+
+wd_desktop::AppRouter* router() {
+  wd_desktop::AppWindow* window = programWindow();
+  return window != nullptr ? window->findChild<wd_desktop::AppRouter*>() : nullptr;
+}
+
+template <class T = QWidget>
+T* inWindow(const char* name) {
+  wd_desktop::AppWindow* window = programWindow();
+  return window != nullptr ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+bool onRoute(wd_desktop::AppRoute route) { return router() != nullptr && router()->currentRoute() == route; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string way = argc > 1 ? argv[1] : "";
+  if (way != "exit-question" && way != "sigterm") {
+    std::fprintf(stderr, "usage: %s exit-question|sigterm\n", argv[0]);
+    return 64;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
+
+  QTemporaryDir directory;
+  if (!directory.isValid()) return 3;
+  const QString record = directory.filePath(QStringLiteral("host-record.txt"));
+  const std::filesystem::path storage = std::filesystem::path(directory.filePath(QStringLiteral("support")).toStdString());
+  int code = 0;
+  bool finished = false;
+  std::string signedIn;
+  {
+    test_support::DemoEnvironment environment(
+        directory.path(), {QStringLiteral("--record"), record, QStringLiteral("--busy-ms"), QStringLiteral("200")});
+
+    std::vector<Driver::Step> steps = {
+        {"the login page with a password field", [] { return inWindow<QLineEdit>("PasswordInput") != nullptr; },
+         nullptr},
+        {"the product in the window's title",
+         [] { return programWindow()->windowTitle() == QString::fromUtf8(test_support::DemoData::product); },
+         [] {
+           auto* password = inWindow<QLineEdit>("PasswordInput");
+           QTest::keyClicks(password, QString::fromUtf8(test_support::DemoData::password));
+           QTest::keyClick(password, Qt::Key_Return);
+         }},
+        {"the home page with its dashboard",
+         [] {
+           return onRoute(wd_desktop::AppRoute::homeRoute) &&
+                  !programWindow()->findChildren<QWidget*>(QStringLiteral("searchResultTile")).isEmpty() &&
+                  !programWindow()->findChildren<QWidget*>(QStringLiteral("calendarDaySection")).isEmpty();
+         },
+         nullptr},
+    };
+    if (way == "exit-question") {
+      steps.push_back({"the close button", [] { return router()->currentWidget()->findChild<QWidget*>(
+                                                          QStringLiteral("closeButton")) != nullptr; },
+                       [] {
+                         QTest::mouseClick(
+                             router()->currentWidget()->findChild<QWidget*>(QStringLiteral("closeButton")),
+                             Qt::LeftButton);
+                       }});
+      steps.push_back({"the exit question", [] { return inWindow<QPushButton>("exitYesButton") != nullptr; },
+                       [] { inWindow<QPushButton>("exitYesButton")->click(); }});
+    } else {
+      steps.push_back({"a second on the home page", [] { return true; },
+                       [] { QTimer::singleShot(1000, [] { std::raise(SIGTERM); }); }});
+    }
+    Driver driver(std::move(steps));
+
+    wd_desktop::StartupOptions options;
+    options.storageDirectory = storage;
+    options.keyStore = nullptr;
+    options.afterFirstPaint = [&driver] { driver.start(); };
+    code = wd_desktop::runProgram(std::move(options));
+    finished = driver.finished();
+    if (!finished) std::fprintf(stderr, "the program ended waiting for: %s\n", driver.waitingFor());
+
+    foundation::EncryptedFileStore store(storage / wd_desktop::stateStoreFileName,
+                                         foundation::StateStoreKey::fromBuildSettings());
+    if (const auto logIn = store.read("LogInBloc")) signedIn = logIn->value("user", "");
+  }
+
+  bool passed = finished && code == 0;
+  if (code != 0) std::fprintf(stderr, "exit code %d\n", code);
+  if (signedIn.empty()) {
+    std::fprintf(stderr, "the state store holds no signed-in user\n");
+    passed = false;
+  }
+  if (way == "exit-question") {
+    const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;
+    if (messages.empty() || messages.back().text != "SB MSG CLOSE KRO@0") {
+      std::fprintf(stderr, "the stand-in host was not asked to close\n");
+      passed = false;
+    }
+  }
+  std::fprintf(stderr, "%s\n", passed ? "passed" : "FAILED");
+  return passed ? 0 : 1;
+}
