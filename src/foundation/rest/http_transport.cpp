@@ -218,7 +218,9 @@ QCoro::Task<foundation::HttpResponse> HttpTransport::exchange(std::string path, 
     _failures.raise(400, "Exception occurred: " + method + " " + path, preparationFailure, "");
   }
 
-  WireResult result = co_await sendRequest(std::move(wire), _connections);
+  // Named objects only: GCC 12 destroys temporaries of a co_await expression twice.
+  QCoro::Task<WireResult> sending = sendRequest(std::move(wire), _connections);
+  WireResult result = co_await std::move(sending);
   if (auto* response = std::get_if<foundation::HttpResponse>(&result)) {
     foundation::HttpResponse answer = std::move(*response);
     co_return answer;

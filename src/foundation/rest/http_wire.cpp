@@ -695,7 +695,8 @@ QCoro::Task<WireResult> sendRequest(WireRequest request, std::shared_ptr<Connect
   // Redirects as the Qt HTTP client follows them: never from https to http, at most 50; 307 and 308 keep the
   // method and body, the others go on as GET (HEAD stays HEAD) without a body.
   for (int redirects = 0;; ++redirects) {
-    WireResult result = co_await sendOnce(request, pool);
+    QCoro::Task<WireResult> sending = sendOnce(request, pool);
+    WireResult result = co_await std::move(sending);
     const auto* response = std::get_if<HttpResponse>(&result);
     if (response == nullptr || !isRedirect(response->statusCode)) co_return result;
 
