@@ -62,9 +62,9 @@ class DateTime {
   // The calendar date in this value's own zone as "yyyy-MM-dd".
   std::string formatDate() const;
 
-  // Same microsecond, same zone flag and, for a local value made from a skipped wall-clock time, the same
-  // wall-clock time.
-  bool operator==(const DateTime&) const = default;
+  // Same instant and both UTC or both local. The wall-clock time kept for a skipped local time does not
+  // count: two values that compare equal by compareTo() and share their zone kind are equal.
+  bool operator==(const DateTime& other) const { return _micros == other._micros && _isUtc == other._isUtc; }
   // Orders by instant only.
   std::strong_ordering compareTo(const DateTime& other) const { return _micros <=> other._micros; }
   bool isBefore(const DateTime& other) const { return _micros < other._micros; }

@@ -53,6 +53,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 
 #include "foundation/errors.h"
 #include "foundation/json_value.h"
@@ -106,10 +107,12 @@ class Cubit {
   // The holder's error hook: failures of handlers, listeners and the state store. Logs by default.
   virtual void onError(const std::exception& error) { detail::logHolderError(error); }
 
-  // Expires when the holder is destroyed.
-  std::weak_ptr<const void> alive() const { return _life; }
-  // Destroyed with the holder, after alive() has expired: the owner of the holder's clock waits.
+  // Null once the holder is destroyed.
+  QPointer<const QObject> alive() const { return QPointer<const QObject>(&_lifetime); }
+  // The holder's one lifetime object, destroyed with it: the owner of the holder's clock waits and the
+  // context of its queued events.
   const QObject* lifetime() const { return &_lifetime; }
+  QObject* lifetime() { return &_lifetime; }
 
   template <class ToJson, class FromJson>
   void hydrate(std::shared_ptr<StateStore> store, std::string key, ToJson toJson, FromJson fromJson) {
@@ -145,7 +148,7 @@ class Cubit {
     _deliveries.push_back(state);
     if (_delivering) return;
     _delivering = true;
-    const std::weak_ptr<const void> life = _life;
+    const QPointer<const QObject> life = alive();
     while (!_deliveries.empty()) {
       const State current = std::move(_deliveries.front());
       _deliveries.pop_front();
@@ -160,10 +163,10 @@ class Cubit {
         try {
           listener(current);
         } catch (const std::exception& error) {
-          if (life.expired()) return;
+          if (life.isNull()) return;
           onError(error);
         }
-        if (life.expired()) return;  // a listener ended the holder
+        if (life.isNull()) return;  // a listener ended the holder
       }
     }
     _delivering = false;
@@ -177,7 +180,6 @@ class Cubit {
   std::deque<State> _deliveries;
   std::shared_ptr<Listeners> _listeners = std::make_shared<Listeners>();
   std::function<void(const State&)> _persist;
-  std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 namespace detail {
@@ -211,7 +213,7 @@ class Bloc : public Cubit<State> {
       throw StateError("add() was called for an event case without a registered handler");
     }
     QMetaObject::invokeMethod(
-        &_context, [this, event = std::move(event)] { dispatch(event); }, Qt::QueuedConnection);
+        this->lifetime(), [this, event = std::move(event)] { dispatch(event); }, Qt::QueuedConnection);
   }
 
  protected:
@@ -255,16 +257,15 @@ class Bloc : public Cubit<State> {
   }
 
   QCoro::Task<> run(QCoro::Task<> handler) {
-    const std::weak_ptr<const void> life = this->alive();
+    const QPointer<const QObject> life = this->alive();
     try {
       co_await std::move(handler);
     } catch (const std::exception& error) {
-      if (!life.expired()) this->onError(error);
+      if (!life.isNull()) this->onError(error);
     }
   }
 
   std::array<std::function<QCoro::Task<>(const Event&)>, std::variant_size_v<Event>> _handlers;
-  QObject _context;  // queued events end with the holder
 };
 
 // The text form of an event: its case's toString().

@@ -25,10 +25,6 @@ struct V0Rules : foundation::rest::ApiModelRules<V0Rules> {
     }
     return Base::read<T>(value, field);
   }
-
-  // A date travels as the calendar date the value holds: a local date as that local date, a date read with
-  // a zone as its UTC date. Converting a local date to UTC first would move it a day back east of UTC.
-  static foundation::DateTime dateToWrite(const foundation::DateTime& value) { return value; }
 };
 
 }  // namespace wd_api_v0

@@ -6,10 +6,7 @@
 
 namespace wd_api_v1 {
 
-struct V1Rules : foundation::rest::ApiModelRules<V1Rules> {
-  // A date travels as the calendar date the value holds, without conversion to UTC.
-  static foundation::DateTime dateToWrite(const foundation::DateTime& value) { return value; }
-};
+struct V1Rules : foundation::rest::ApiModelRules<V1Rules> {};
 
 }  // namespace wd_api_v1
 

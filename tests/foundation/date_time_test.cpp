@@ -196,8 +196,13 @@ TEST(DateTimeZones, SkippedLocalTimesKeepTheirDateAndLieAfterTheGap) {
     EXPECT_EQ(thirtieth.formatDate(), "2011-12-30");
     EXPECT_EQ(thirtieth.hour(), 12);
     EXPECT_EQ(thirtyFirst.formatDate(), "2011-12-31");
-    EXPECT_TRUE(DateTime::local(2011, 12, 30).isAtSameMomentAs(thirtyFirst));
-    EXPECT_NE(DateTime::local(2011, 12, 30), thirtyFirst);
+    // Values compare by instant and zone kind: the kept wall-clock time shows in the fields only.
+    const DateTime thirtiethMidnight = DateTime::local(2011, 12, 30);
+    EXPECT_TRUE(thirtiethMidnight.isAtSameMomentAs(thirtyFirst));
+    EXPECT_EQ(thirtiethMidnight.compareTo(thirtyFirst), std::strong_ordering::equal);
+    EXPECT_EQ(thirtiethMidnight, thirtyFirst);
+    EXPECT_NE(thirtiethMidnight.formatDate(), thirtyFirst.formatDate());
+    EXPECT_NE(thirtiethMidnight, thirtyFirst.toUtc()) << "the zone kind counts";
     EXPECT_EQ(thirtyFirst.toUtc(), DateTime::utc(2011, 12, 30, 10));
   }
   {

@@ -67,7 +67,7 @@ class TallyBloc : public foundation::Bloc<TallyEvent, Tally> {
   QCoro::Task<> _onAddLater(AddLater e) {
     const auto alive = this->alive();
     co_await _clock.delay(e.wait, nullptr);
-    if (alive.expired()) co_return;
+    if (alive.isNull()) co_return;
     emit({state().value + e.amount, state().note});
   }
 

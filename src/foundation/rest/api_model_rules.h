@@ -1,8 +1,6 @@
 #pragma once
 // The reading, writing, hashing and printing rules that the models of both API versions share. A package's
-// rule set derives from ApiModelRules<itself> and supplies what differs, the value whose calendar date a date
-// field writes:
-//   static foundation::DateTime dateToWrite(const foundation::DateTime& value);
+// rule set derives from ApiModelRules<itself> and replaces what differs in its version.
 // Include only in model .cpp files.
 
 #include <functional>
@@ -83,8 +81,10 @@ struct ApiModelRules {
     if constexpr (std::is_same_v<T, foundation::ParsedNumber>) {
       return value.toJson();
     } else if constexpr (std::is_same_v<T, foundation::DateTime>) {
-      if (field.format == foundation::model::Format::date)
-        return _dateFormatter().format(Derived::dateToWrite(value));
+      // A date travels as the calendar date the value holds: a local date as that local date, a date read
+      // with a zone as its UTC date. Converting a local date to UTC first would move it a day back east of
+      // UTC.
+      if (field.format == foundation::model::Format::date) return _dateFormatter().format(value);
       return value.toUtc().toIso8601String();
     } else if constexpr (foundation::model::TabledEnum<T>) {
       return std::string(foundation::model::wireValue(value));

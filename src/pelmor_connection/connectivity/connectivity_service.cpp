@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QPointer>
 #include <QTimer>
 
 #include "foundation/errors.h"
@@ -34,22 +35,19 @@ ConnectivityService::ConnectivityService(ChangeCallback onConnectivityChanged,
   _subscription = _connectivitySource->onConnectivityChanged(
       [this](ConnectivityResult result) { _onConnectivityChanged(result); });
   if (!settings.announceCurrentState) return;
-  QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(_alive)] {
-    const std::shared_ptr<bool> guard = alive.lock();
-    if (guard && *guard) (void)_announceCurrentConnectivity();
-  });
+  QTimer::singleShot(0, &_lifetime, [this] { (void)_announceCurrentConnectivity(); });
 }
 
-ConnectivityService::~ConnectivityService() { *_alive = false; }
+ConnectivityService::~ConnectivityService() = default;
 
 QCoro::Task<> ConnectivityService::ensureInitialized() {
   if (_lastConnectivityResult) co_return;
-  const auto alive = _alive;
+  const QPointer<const QObject> alive(&_lifetime);
   const uint64_t changesBefore = _changes;
   const std::shared_ptr<ConnectivitySource> source = _connectivitySource;
   const ConnectivityResult result = co_await source->checkConnectivity();
   // Of several checks under way the last answer counts; a change that came meanwhile is newer than any.
-  if (*alive && _changes == changesBefore) _lastConnectivityResult = result;
+  if (alive && _changes == changesBefore) _lastConnectivityResult = result;
 }
 
 bool ConnectivityService::isConnected() const {
@@ -58,7 +56,7 @@ bool ConnectivityService::isConnected() const {
 
 QCoro::Task<> ConnectivityService::_announceCurrentConnectivity() {
   if (_changes > 0) co_return;
-  const auto alive = _alive;
+  const QPointer<const QObject> alive(&_lifetime);
   try {
     co_await ConnectivityService::ensureInitialized();
   } catch (const std::exception& error) {
@@ -66,7 +64,7 @@ QCoro::Task<> ConnectivityService::_announceCurrentConnectivity() {
     co_return;
   }
   // A change that came meanwhile was the first event.
-  if (*alive && _changes == 0 && _lastConnectivityResult) _onConnectivityChanged(*_lastConnectivityResult);
+  if (alive && _changes == 0 && _lastConnectivityResult) _onConnectivityChanged(*_lastConnectivityResult);
 }
 
 void ConnectivityService::_onConnectivityChanged(ConnectivityResult result) {
@@ -107,23 +105,23 @@ IApiException replayFailureWithOwnCode(int code, const std::string& text, std::s
 }  // namespace
 
 QCoro::Task<> ConnectivityService::sendWaitingRequests() {
-  const auto alive = _alive;
+  const QPointer<const QObject> alive(&_lifetime);
   const auto clock = _clock;
   const auto interval = _replayInterval;
   try {
     co_await _sendWaitingRequestsPass();
   } catch (const std::exception& error) {
-    if (*alive) logReplayFailure(error, "sendWaitingRequests exception");
+    if (alive) logReplayFailure(error, "sendWaitingRequests exception");
   } catch (...) {
     qCWarning(lcPelmorConnection) << "sendWaitingRequests: unknown failure";
   }
   // The next pass comes whatever this one met.
-  if (!*alive) co_return;
+  if (!alive) co_return;
   if (co_await clock->delay(interval, &_lifetime)) (void)sendWaitingRequests();
 }
 
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
-  const auto alive = _alive;
+  const QPointer<const QObject> alive(&_lifetime);
   auto& locator = foundation::ServiceLocator::instance();
   // Without a registered client nothing can be verified.
   if (!locator.isRegistered<SorvaneApiClient>()) co_return;
@@ -136,19 +134,19 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
     } catch (const IApiException&) {
       // A queue operation failed and has logged itself; the company is walked again next pass.
     } catch (const std::exception& error) {
-      if (*alive) logReplayFailure(error, "sendWaitingRequests company:" + company + " exception");
+      if (alive) logReplayFailure(error, "sendWaitingRequests company:" + company + " exception");
     }
-    if (!*alive) co_return;
+    if (!alive) co_return;
   }
 }
 
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string company) {
-  const auto alive = _alive;
+  const QPointer<const QObject> alive(&_lifetime);
   const auto accessor = _waitingRequestsDataAccessor;
   const auto client = foundation::ServiceLocator::instance().get<SorvaneApiClient>();
   const std::string employee = client->getUser ? client->getUser() : std::string();
   const std::vector<WaitingRequest> requests = co_await accessor->getWaitingRequestsList(company, employee);
-  if (!*alive) co_return;
+  if (!alive) co_return;
 
   std::set<std::string> rejectedKeys;
   std::set<std::string> failedKeys;
@@ -179,7 +177,7 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
     } catch (...) {
       notSendable = std::current_exception();
     }
-    if (!*alive) co_return;
+    if (!alive) co_return;
     if (notSendable) {
       // Cannot be delivered as stored: counted like a failed attempt, so that the limit rejects it.
       std::string description = "unknown failure";
@@ -197,7 +195,7 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
     try {
       if (!failure) {
         co_await accessor->deleteRequest(company, request.id);
-        if (!*alive) co_return;
+        if (!alive) co_return;
         continue;
       }
       const int code = failure->apiException().code();
@@ -213,7 +211,7 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
     } catch (const IApiException&) {
       // The queue operation has logged itself; later requests of the key wait, the others go on.
     }
-    if (!*alive) co_return;
+    if (!alive) co_return;
     if (key) failedKeys.insert(*key);
   }
 }

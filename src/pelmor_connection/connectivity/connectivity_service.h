@@ -108,10 +108,10 @@ class ConnectivityService {
   std::shared_ptr<DocumentsDataAccessor> _documentsDataAccessor;
   bool _isReplayStarted = false;
   std::chrono::milliseconds _replayInterval;
-  // Cleared by the destructor: a pass that resumes afterwards ends without touching the service.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-  QObject _lifetime;  // the owner of the replay's pause, which ends with the service
-  foundation::Subscription _subscription;  // last: ends first
+  foundation::Subscription _subscription;
+  // Last, so destroyed first: a pass or check that resumes afterwards finds it gone and ends without
+  // touching the service; the owner of the replay's pause and the context of the first announcement.
+  QObject _lifetime;
 };
 
 }  // namespace pelmor_connection

@@ -80,10 +80,10 @@ FirmPickState FirmPickBloc::fromJson(const foundation::Json& record) {
 }
 
 QCoro::Task<> FirmPickBloc::_onGetFirms(GetFirms) {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   emit(state().copyWith({.isProcessing = true}));
   std::vector<FirmPickModel> firms = co_await _getFirmList();
-  if (life.expired()) co_return;
+  if (life.isNull()) co_return;
   emit(state().copyWith({.firmData = std::move(firms), .isProcessing = false}));
 }
 
@@ -92,10 +92,10 @@ void FirmPickBloc::_onPick(Pick event) {
 }
 
 QCoro::Task<> FirmPickBloc::_onVerifyFirm(VerifyFirm) {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   emit(state().copyWith({.isProcessing = true}));
   const std::vector<FirmPickModel> firms = co_await _getFirmList(true);
-  if (life.expired()) co_return;
+  if (life.isNull()) co_return;
 
   const bool isTokenOK = !firms.empty();
   bool isFirmValid = false;
@@ -127,7 +127,7 @@ QCoro::Task<> FirmPickBloc::_onVerifyFirm(VerifyFirm) {
 }
 
 QCoro::Task<std::vector<FirmPickModel>> FirmPickBloc::_getFirmList(bool makeSureRequestIsDone) {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   const std::shared_ptr<foundation::Clock> clock = _clock;
   std::optional<pelmor_connection::CompanyCountedListModel> answer;
   while (true) {
@@ -139,7 +139,7 @@ QCoro::Task<std::vector<FirmPickModel>> FirmPickBloc::_getFirmList(bool makeSure
     } catch (const std::exception&) {
       failure = std::current_exception();
     }
-    if (life.expired()) co_return std::vector<FirmPickModel>{};
+    if (life.isNull()) co_return std::vector<FirmPickModel>{};
     if (!failure) break;
     handleFirmListFailure(failure);
     const bool isFinal = IApiExceptionHandler::isUnauthorized(failure);

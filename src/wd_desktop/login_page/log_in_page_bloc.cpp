@@ -77,17 +77,17 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
   add(SetIsProcessing{true});
   locator.get<pelmor_connection::SorvaneApiClient>()->updateSocketTokenLoad(user, license, event.pass);
 
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   const SignInServices services = _services;
   const bool credentialsOk = co_await isCredentialsOk(license, user, event.pass);
   if (!credentialsOk) {
-    if (!life.expired()) _endAttempt();
+    if (!life.isNull()) _endAttempt();
     co_return;
   }
 
   const bool started = co_await ExeOpener::startKRO(user, event.pass, companyIndex);
   if (!started) {
-    if (!life.expired()) _endAttempt();
+    if (!life.isNull()) _endAttempt();
     co_return;
   }
   locator.get<AppClose>();  // the first lookup starts the host watchdog
@@ -98,7 +98,7 @@ QCoro::Task<> LogInPageBloc::_onLogIn(OnLogIn event) {
     co_return;
   }
   ExeOpener::closeKro();
-  if (!life.expired()) _endAttempt();
+  if (!life.isNull()) _endAttempt();
 }
 
 void LogInPageBloc::_endAttempt() {

@@ -50,18 +50,18 @@ UsersBloc::UsersBloc(SignInServices services) : Bloc(UsersState::initial()), _se
 }
 
 QCoro::Task<> UsersBloc::_onGetUsersList(GetUsersList) {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   const std::shared_ptr<foundation::Clock> clock = _services.clock;
   const std::chrono::milliseconds retryDelay = _services.retryDelay;
   EmployeesAnswer answer = co_await _getEmployees();
   // A host that is not up yet or lost the connection answers later: ask again, silently, until the list
   // comes, the answer is unauthorised or the login card ends.
   while (!answer.employees && !answer.unauthorized) {
-    if (life.expired()) co_return;
+    if (life.isNull()) co_return;
     if (!co_await clock->delay(retryDelay, lifetime())) co_return;
     answer = co_await _getEmployees(true);
   }
-  if (life.expired() || !answer.employees) co_return;
+  if (life.isNull() || !answer.employees) co_return;
   emit(state().copyWith({.employees = std::move(*answer.employees)}));
 }
 

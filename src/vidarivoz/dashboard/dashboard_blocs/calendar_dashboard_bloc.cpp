@@ -32,18 +32,18 @@ void CalendarDashboardBloc::close() {
 QCoro::Task<> CalendarDashboardBloc::_onGetCalendarEventsData(GetCalendarEventsData) {
   if (!isVersionGateOpen(calendarEventsVersion)) co_return;
   _requestStatus = ECalendarEventsServiceRequestStatus::eRequestOK;
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   std::vector<CalendarEventModel> events = co_await _getCalendarEvents();
-  if (life.expired()) co_return;
+  if (life.isNull()) co_return;
   std::optional<CalendarEventsSettingsModel> settings = co_await _getCalendarEventsSettings();
-  if (life.expired()) co_return;
+  if (life.isNull()) co_return;
   emit(state().copyWith({.calendarEventsModelList = std::move(events),
                          .calendarEventsSettingsModel = std::move(settings),
                          .eCalendarEventsRequestStatus = _requestStatus}));
 }
 
 QCoro::Task<std::vector<CalendarEventModel>> CalendarDashboardBloc::_getCalendarEvents() {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   const std::shared_ptr<ICalendarEventsService> service = _service;
   const foundation::DateTime today = _clock->now().toLocal();
   const foundation::DateTime from = foundation::DateTime::local(today.year(), today.month(), today.day());
@@ -55,7 +55,7 @@ QCoro::Task<std::vector<CalendarEventModel>> CalendarDashboardBloc::_getCalendar
     failure = std::current_exception();
   }
   dashboardHandleFailure(failure, [this, life] {
-    if (!life.expired()) _requestStatus = ECalendarEventsServiceRequestStatus::eForbidden;
+    if (!life.isNull()) _requestStatus = ECalendarEventsServiceRequestStatus::eForbidden;
   });
   co_return std::vector<CalendarEventModel>{};
 }

@@ -64,9 +64,9 @@ class RecentRecordsWidgetBloc : public foundation::Bloc<typename Traits::Event, 
   QCoro::Task<> _onFetch(Fetch event) {
     if (!_canSendRequest()) co_return;
     _requestStatus = ERecentRecordsRequestStatus::eRequestOK;
-    const std::weak_ptr<const void> life = this->alive();
+    const QPointer<const QObject> life = this->alive();
     std::vector<Record> rows = co_await _getRecentRecords(event.count);
-    if (life.expired()) co_return;
+    if (life.isNull()) co_return;
     this->emit(Traits::makeState(std::move(rows), _requestStatus));
   }
 
@@ -75,7 +75,7 @@ class RecentRecordsWidgetBloc : public foundation::Bloc<typename Traits::Event, 
   }
 
   QCoro::Task<std::vector<Record>> _getRecentRecords(int64_t count) {
-    const std::weak_ptr<const void> life = this->alive();
+    const QPointer<const QObject> life = this->alive();
     const std::shared_ptr<IRecentRecordsService> service = _service;
     std::vector<Record> rows;
     std::exception_ptr failure;
@@ -94,7 +94,7 @@ class RecentRecordsWidgetBloc : public foundation::Bloc<typename Traits::Event, 
     }
     if (failure) {
       dashboardHandleFailure(failure, [this, life] {
-        if (!life.expired()) _requestStatus = ERecentRecordsRequestStatus::eForbidden;
+        if (!life.isNull()) _requestStatus = ERecentRecordsRequestStatus::eForbidden;
       });
       rows.clear();
     }

@@ -41,10 +41,10 @@ void ContractDetailsBloc::setApplicationWindowTitle(const std::string& title) {
 
 QCoro::Task<> ContractDetailsBloc::_onGetContractDetails(GetContractDetails) {
   foundation::ServiceLocator::instance().get<vidarivoz::VersionCubit>()->setVersion(kAssumedHostVersion);
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   const Retry retry = _retry;
   DetailsAnswer answer = co_await _getContractDetails();
-  if (life.expired()) co_return;
+  if (life.isNull()) co_return;
   if (!answer.details) {
     // The failed state as before; then, while the login page needs the details, ask again silently until
     // they come or the answer is unauthorised.
@@ -53,7 +53,7 @@ QCoro::Task<> ContractDetailsBloc::_onGetContractDetails(GetContractDetails) {
       if (!co_await retry.clock->delay(retry.delay, lifetime())) co_return;
       if (!retry.keepAsking()) co_return;
       answer = co_await _getContractDetails(true);
-      if (life.expired()) co_return;
+      if (life.isNull()) co_return;
     }
     if (!answer.details) co_return;
   }

@@ -13,9 +13,9 @@ PelmorStateBloc::PelmorStateBloc() : Bloc(PelmorState::initial()) {
 }
 
 QCoro::Task<> PelmorStateBloc::_fetch() {
-  const std::weak_ptr<const void> life = alive();
+  const QPointer<const QObject> life = alive();
   std::optional<pelmor_connection::PelmorStateModel> model = co_await _getPelmorState();
-  if (life.expired() || !model) co_return;
+  if (life.isNull() || !model) co_return;
   emit(state().copyWith({.pelmorStateModel = std::move(model)}));
 }
 
