@@ -62,10 +62,13 @@ void WendrakeLogo::paintEvent(QPaintEvent* event) {
     return;
   }
   const qreal ratio = devicePixelRatioF();
-  QImage image = picture(size() * ratio);
-  image.setDevicePixelRatio(ratio);
+  const QSize pixels = size() * ratio;
+  if (_drawn.size() != pixels || _drawn.devicePixelRatio() != ratio) {
+    _drawn = picture(pixels);
+    _drawn.setDevicePixelRatio(ratio);
+  }
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), image);
+  painter.drawImage(QPointF(0, 0), _drawn);
 }
 
 }  // namespace wd_desktop

@@ -35,6 +35,7 @@ class WendrakeLogo : public vidarivoz::SvgPictureView {
 
  private:
   std::optional<QColor> _whiteAs;
+  QImage _drawn;  // the last recoloured picture, kept until the size changes
 };
 
 }  // namespace wd_desktop
