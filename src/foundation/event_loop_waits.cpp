@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include "foundation/first_frame.h"
+
 namespace foundation {
 
 void resumeFromEventLoop(std::coroutine_handle<> waiter, QObject* context) {
@@ -14,9 +16,23 @@ void resumeFromEventLoop(std::coroutine_handle<> waiter, QObject* context) {
   }
 }
 
+namespace {
+
+bool& ending() {
+  static bool value = false;
+  return value;
+}
+
+}  // namespace
+
+bool programIsEnding() { return ending(); }
+
 void letLeftWorkEnd() {
   constexpr int kQuietTurns = 3;
   constexpr qint64 kLimitMs = 2000;
+  ending() = true;
+  // Start-up work that never ran is not started now.
+  endDeferredWork();
   if (QCoreApplication::instance() == nullptr) return;
   QElapsedTimer elapsed;
   elapsed.start();

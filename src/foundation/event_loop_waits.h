@@ -14,8 +14,10 @@ void resumeFromEventLoop(std::coroutine_handle<> waiter, QObject* context = null
 // Lets work left on the event loop come to its end after the loop has returned (a wait whose owner went, a
 // request in flight, a deferred deletion): runs the loop until three turns in a row find nothing to do, for
 // two seconds at most. A program calls it last, while the application object still exists, so that no
-// coroutine is still suspended when it ends.
+// coroutine is still suspended when it ends. Deferred start-up work that has not run is dropped first.
 void letLeftWorkEnd();
+// True from letLeftWorkEnd() on: what fails now fails because the program is taken down.
+bool programIsEnding();
 
 // Awaits one emission of the sender's signal (result true). When the owner (if any) is destroyed first, the
 // wait ends with false instead, resumed from the event loop: the waiting code then runs after the owner's

@@ -13,9 +13,15 @@ namespace foundation {
 
 namespace {
 
+struct Deferred {
+  std::function<void()> work;
+  bool runsAtEnd = false;  // a coroutine's resumption: it must go on even when the program ends
+};
+
 struct FirstFrameState {
   bool expected = false;
-  std::vector<std::function<void()>> waiting;
+  bool ended = false;
+  std::vector<Deferred> waiting;
   unsigned generation = 0;  // a reset ends the fallback timer of an earlier wait
 };
 
@@ -24,15 +30,16 @@ FirstFrameState& state() {
   return s;
 }
 
-void runLater(std::function<void()> work) {
+void runLater(Deferred deferred) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) {
-    work();
+    deferred.work();
     return;
   }
-  QTimer::singleShot(0, app, [work = std::move(work)] {
+  QTimer::singleShot(0, app, [deferred = std::move(deferred)] {
+    if (state().ended && !deferred.runsAtEnd) return;
     try {
-      work();
+      deferred.work();
     } catch (const std::exception& error) {
       qCWarning(lcFoundation) << "deferred start-up work failed:" << error.what();
     }
@@ -56,24 +63,55 @@ void firstFrameShown() {
   FirstFrameState& s = state();
   s.expected = false;
   ++s.generation;
-  std::vector<std::function<void()>> waiting = std::exchange(s.waiting, {});
-  for (auto& work : waiting) runLater(std::move(work));
+  std::vector<Deferred> waiting = std::exchange(s.waiting, {});
+  for (auto& deferred : waiting) runLater(std::move(deferred));
 }
 
-void deferUntilFirstFrame(std::function<void()> work) {
+namespace {
+
+void defer(Deferred deferred) {
   FirstFrameState& s = state();
   if (s.expected && QCoreApplication::instance() != nullptr) {
-    s.waiting.push_back(std::move(work));
+    s.waiting.push_back(std::move(deferred));
     return;
   }
-  runLater(std::move(work));
+  runLater(std::move(deferred));
+}
+
+}  // namespace
+
+void deferUntilFirstFrame(std::function<void()> work) {
+  if (state().ended) return;
+  defer({.work = std::move(work)});
+}
+
+void endDeferredWork() {
+  FirstFrameState& s = state();
+  s.ended = true;
+  s.expected = false;
+  ++s.generation;
+  std::vector<Deferred> waiting = std::exchange(s.waiting, {});
+  for (auto& deferred : waiting) {
+    if (deferred.runsAtEnd) runLater(std::move(deferred));
+  }
 }
 
 void resetFirstFrame() {
   FirstFrameState& s = state();
   s.expected = false;
+  s.ended = false;
   s.waiting.clear();
   ++s.generation;
 }
+
+namespace detail {
+
+void resumeAfterFirstFrame(std::coroutine_handle<> waiter) {
+  defer({.work = [waiter] { waiter.resume(); }, .runsAtEnd = true});
+}
+
+bool deferredWorkEnded() { return state().ended; }
+
+}  // namespace detail
 
 }  // namespace foundation

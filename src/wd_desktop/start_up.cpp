@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -149,6 +150,17 @@ void whenWindowReady(AppWindow& window) {
   window.activateWindow();
 }
 
+// Qt's raster engine shares the filling of large shapes (the logo, the cards' rounded corners) with the
+// global thread pool, which starts one thread per core on the first such shape. For the few shapes of the first
+// frame starting them costs more than they save, so one worker does it; the pool's own size is back afterwards.
+void oneDrawingThreadUntilFirstFrame() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int threads = pool->maxThreadCount();
+  if (threads <= 1) return;
+  pool->setMaxThreadCount(1);
+  foundation::deferUntilFirstFrame([threads] { QThreadPool::globalInstance()->setMaxThreadCount(threads); });
+}
+
 }  // namespace
 
 StartupError::StartupError(std::string reasonKey, std::string detail)
@@ -213,6 +225,7 @@ StartedApplication startApplication(StartupOptions options) {
       initHydratedStorage(std::move(options.storageDirectory), key, options.stateWriteDelay);
   // Platform plugins that the login page does not need load after its first frame.
   foundation::expectFirstFrame();
+  oneDrawingThreadUntilFirstFrame();
   configureDependencies(store, std::move(options.dependencies));
   installHomePagePlugins();
 

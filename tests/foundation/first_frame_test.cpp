@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,29 @@ TEST_F(FirstFrameTest, ACoroutineGoesOnAfterTheFirstFrame) {
   EXPECT_FALSE(resumed);
   foundation::firstFrameShown();
   EXPECT_TRUE(QTest::qWaitFor([&] { return resumed; }, 2000));
+}
+
+TEST_F(FirstFrameTest, WhenTheProgramEndsWorkThatHasNotRunNeverRunsAndWaitingCoroutinesGoOnToldSo) {
+  // Before the frame: held work; after a frame: work already queued on the event loop.
+  for (const bool frameCame : {false, true}) {
+    SCOPED_TRACE(frameCame ? "the frame came" : "no frame came");
+    foundation::resetFirstFrame();
+    ran.clear();
+    foundation::expectFirstFrame(1h);
+    std::optional<bool> shown;
+    auto task = [](std::optional<bool>& result) -> QCoro::Task<> {
+      result = co_await foundation::afterFirstFrame();
+    }(shown);
+    foundation::deferUntilFirstFrame([this] { ran.push_back("held"); });
+    if (frameCame) foundation::firstFrameShown();
+
+    foundation::endDeferredWork();
+    foundation::deferUntilFirstFrame([this] { ran.push_back("late"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 2000)) << "the coroutine is left suspended";
+    EXPECT_EQ(shown, std::optional<bool>(false));
+    QTest::qWait(10);
+    EXPECT_TRUE(ran.empty()) << ran.front();
+  }
 }
 
 }  // namespace

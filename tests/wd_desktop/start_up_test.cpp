@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #ifndef _WIN32
@@ -202,9 +203,13 @@ TEST_F(StartUpTest, AfterTheLoginPagesFirstPaintTheHookRunsOnce) {
   int hookCalls = 0;
   int paintsAtHook = -1;
   bool deferredRan = false;
+  // The first frame is drawn with one worker in Qt's pool; the pool has its own size again afterwards.
+  const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+  int poolThreadsAtHook = 0;
   startDemoProgram({.afterFirstPaint = [&] {
     ++hookCalls;
     paintsAtHook = paints;
+    poolThreadsAtHook = QThreadPool::globalInstance()->maxThreadCount();
   }});
   foundation::deferUntilFirstFrame([&] { deferredRan = true; });
   auto* page = started.app->router()->findChild<wd_desktop::LoginPage*>();
@@ -221,6 +226,8 @@ TEST_F(StartUpTest, AfterTheLoginPagesFirstPaintTheHookRunsOnce) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return hookCalls > 0; }, kWaitMs));
   EXPECT_GE(paintsAtHook, 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return deferredRan; }, kWaitMs));
+  EXPECT_EQ(poolThreadsAtHook, 1);
+  EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), poolThreads);
   page->update();
   QTest::qWait(50);
   page->removeEventFilter(&watch);

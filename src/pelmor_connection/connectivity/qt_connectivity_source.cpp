@@ -34,7 +34,11 @@ bool QtConnectivitySource::backendRequested() { return requested(); }
 
 QCoro::Task<ConnectivityResult> QtConnectivitySource::checkConnectivity() {
   // The first check waits for the window's first frame rather than delay it.
-  if (!backendRequested()) co_await foundation::afterFirstFrame();
+  if (!backendRequested()) {
+    const bool shown = co_await foundation::afterFirstFrame();
+    // The program ends first: no backend is loaded for a check that nobody waits for any more.
+    if (!shown) co_return ConnectivityResult::unknown;
+  }
   co_return current();
 }
 

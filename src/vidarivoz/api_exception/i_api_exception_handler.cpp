@@ -1,5 +1,7 @@
 #include "vidarivoz/api_exception/i_api_exception_handler.h"
 
+#include "foundation/errors.h"
+#include "foundation/event_loop_waits.h"
 #include "foundation/logging.h"
 #include "foundation/service_locator.h"
 #include "foundation/transport_errors.h"
@@ -45,6 +47,11 @@ IApiException IApiExceptionHandler::_getIApiException(const std::exception& erro
   if (const auto* api = dynamic_cast<const IApiException*>(&error)) return *api;
   if (const auto* client = dynamic_cast<const foundation::HttpClientException*>(&error);
       client != nullptr && client->message() == kConnectionClosedEarly) {
+    return getIgnoreIApiException();
+  }
+  // Work left when the program is taken down fails because its services are gone: no crash, nobody to tell.
+  if (foundation::programIsEnding()) {
+    qCDebug(lcVidarivoz) << "failure while the program ends:" << foundation::qtext(foundation::describe(error));
     return getIgnoreIApiException();
   }
   CrashReporter::report(error, "IApiExceptionHandler: unexpected failure");
