@@ -1,9 +1,9 @@
 #include "wd_desktop/app_router.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPropertyAnimation>
+#include <QPainter>
+#include <QVariantAnimation>
 
 #include "vidarivoz/global_navigator.h"
 
@@ -16,19 +16,50 @@ QPointer<AppRouter>& currentRouter() {
   return router;
 }
 
-void fadeIn(QWidget* page, std::chrono::milliseconds duration) {
-  if (duration.count() <= 0) return;
-  auto* effect = new QGraphicsOpacityEffect(page);
+// The new page fades in under a veil of the window's background that clears: the picture is that of the page
+// drawn with rising opacity over that background, but the page is drawn straight to the window, not first into
+// a picture of its own on every frame (the first frame comes sooner).
+class FadeVeil : public QWidget {
+ public:
+  explicit FadeVeil(QWidget* router) : QWidget(router) {
+    setObjectName(QStringLiteral("routeFadeVeil"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(router->rect());
+  }
+  void setPageOpacity(double opacity) {
+    _pageOpacity = opacity;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QColor veil = window()->palette().color(QPalette::Window);
+    veil.setAlphaF(static_cast<float>(1.0 - _pageOpacity));
+    QPainter(this).fillRect(rect(), veil);
+  }
+
+ private:
+  double _pageOpacity = AppRouter::fadeStartOpacity;
+};
+
+QWidget* fadeIn(QWidget* router, std::chrono::milliseconds duration) {
+  if (duration.count() <= 0) return nullptr;
+  auto* veil = new FadeVeil(router);
   // The first frame already shows the page.
-  effect->setOpacity(AppRouter::fadeStartOpacity);
-  page->setGraphicsEffect(effect);
-  auto* animation = new QPropertyAnimation(effect, "opacity", effect);
+  veil->setPageOpacity(AppRouter::fadeStartOpacity);
+  veil->raise();
+  veil->show();
+  auto* animation = new QVariantAnimation(veil);
   animation->setDuration(static_cast<int>(duration.count()));
   animation->setStartValue(AppRouter::fadeStartOpacity);
   animation->setEndValue(1.0);
-  // The effect goes when the page is fully shown, so that it does not cost every later paint.
-  QObject::connect(animation, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+  QObject::connect(animation, &QVariantAnimation::valueChanged, veil,
+                   [veil](const QVariant& value) { veil->setPageOpacity(value.toDouble()); });
+  // The veil goes when the page is fully shown.
+  QObject::connect(animation, &QVariantAnimation::finished, veil, [veil] { veil->deleteLater(); });
   animation->start();
+  return veil;
 }
 
 }  // namespace
@@ -67,7 +98,8 @@ void AppRouter::replace(AppRoute route) {
     previous->hide();
     previous->deleteLater();  // the replaced page may be the caller (its own button)
   }
-  fadeIn(page, _fadeDuration);
+  delete _veil.data();
+  _veil = fadeIn(this, _fadeDuration);
   _publishRouteName();
   Q_EMIT routeChanged(routeName(route));
 }
@@ -75,6 +107,7 @@ void AppRouter::replace(AppRoute route) {
 bool AppRouter::event(QEvent* event) {
   const bool handled = QStackedWidget::event(event);
   if (event->type() == QEvent::ParentChange) _publishRouteName();
+  if (event->type() == QEvent::Resize && _veil) _veil->setGeometry(rect());
   return handled;
 }
 

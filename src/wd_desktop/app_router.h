@@ -61,6 +61,7 @@ class AppRouter : public QStackedWidget {
 
   RoutePages _pages;
   std::chrono::milliseconds _fadeDuration;
+  QPointer<QWidget> _veil;  // over the page while it fades in
   AppRoute _current = AppRoute::loginRoute;
 };
 

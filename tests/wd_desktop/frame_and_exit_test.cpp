@@ -141,6 +141,43 @@ TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
   EXPECT_LT(centre.lightness(), 230) << centre.name().toStdString();
 }
 
+// The fade ends with the page as it is, nothing left over it; a route replaced during a fade fades in alone,
+// and the fade follows the router's size.
+TEST(RouterFadeIn, TheFadeEndsWithThePageFullyShown) {
+  QWidget window;
+  QPalette white = window.palette();
+  white.setColor(QPalette::Window, Qt::white);
+  window.setPalette(white);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto blackPage = [] {
+    auto* page = new QWidget();
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    page->setPalette(palette);
+    page->setAutoFillBackground(true);
+    return page;
+  };
+  auto* router = new AppRouter({.loginPage = blackPage, .homePage = blackPage}, &window, std::chrono::milliseconds(80));
+  layout->addWidget(router);
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  router->replace(wd_desktop::AppRoute::homeRoute);
+  EXPECT_EQ(router->findChildren<QWidget*>(QStringLiteral("routeFadeVeil")).size(), 1);
+  window.resize(300, 150);
+  QApplication::processEvents();
+  for (const QWidget* veil : router->findChildren<QWidget*>(QStringLiteral("routeFadeVeil"))) {
+    EXPECT_EQ(veil->geometry(), router->rect());
+  }
+
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return router->findChildren<QWidget*>(QStringLiteral("routeFadeVeil")).isEmpty(); }, 2000));
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(150, 75), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(290, 140), QColor(Qt::black));
+}
+
 TEST(MenuItems, EachPageHasItsOwnItems) {
   EXPECT_EQ(itemKeys(MenuButton::getProperMenuItemsList(PageType::eLogInPage)),
             (std::vector<std::string>{"help_with_shortcut", "-", "zoom_dialog_settings", "browse_modules"}));
