@@ -8,13 +8,13 @@
 #include <utility>
 
 #include <QApplication>
-#include <QThreadPool>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QEvent>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +38,7 @@
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
 #include "wd_desktop/application/exit_dialog.h"
+#include "wd_desktop/application/font_warm_up.h"
 #include "wd_desktop/logging.h"
 #include "wd_desktop/my_app.h"
 
@@ -302,8 +303,9 @@ int runProgram(StartupOptions options) {
 }
 
 int runApplication(int argc, char** argv, RunOptions runOptions) {
-  // The cipher gets ready beside the window's start.
+  // The cipher and the fonts get ready beside the window's start.
   const foundation::CipherWarmUp cipherWarmUp;
+  const FontWarmUp fontWarmUp;
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
   StartupOptions options;
