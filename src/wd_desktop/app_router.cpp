@@ -45,9 +45,8 @@ class FadeVeil : public QWidget {
 
 QWidget* fadeIn(QWidget* router, std::chrono::milliseconds duration) {
   if (duration.count() <= 0) return nullptr;
+  // It starts at the fade's start: the first frame already shows the page.
   auto* veil = new FadeVeil(router);
-  // The first frame already shows the page.
-  veil->setPageOpacity(AppRouter::fadeStartOpacity);
   veil->raise();
   veil->show();
   auto* animation = new QVariantAnimation(veil);

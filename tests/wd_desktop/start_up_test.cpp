@@ -62,6 +62,13 @@ using wd_desktop::AppRoute;
 constexpr int kWaitMs = 10'000;
 
 // The program against the sample host, which records how it was started.
+// A store file left by an earlier run under the key, its LogInBloc record naming the user.
+void writeSignedInUser(const std::filesystem::path& file, const char* key, const char* user) {
+  foundation::EncryptedFileStore(file, foundation::StateStoreKey::fromText(key))
+      .write("LogInBloc",
+             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", user}, {"refreshToken", nullptr}});
+}
+
 class StartUpTest : public test_support::DemoProgramTest {
  protected:
   QStringList hostArguments() const override {
@@ -341,9 +348,7 @@ TEST_F(StartUpTest, TheStoreKeyComesFromTheKeyStoreAndAnOldStoreMovesToIt) {
 TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
   std::filesystem::create_directories(storageDirectory());
   constexpr const char* keyA = "KeyStoreKeyA0123456789abcdefghij";
-  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(keyA))
-      .write("LogInBloc",
-             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "SCHULZ"}, {"refreshToken", nullptr}});
+  writeSignedInUser(storeFile(), keyA, "SCHULZ");
   const auto restart = [&](std::shared_ptr<test_support::FakeKeyStore> keyStore) {
     started.window.reset();
     started.store.reset();
@@ -373,9 +378,7 @@ TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
 TEST_F(StartUpTest, ALateKeyStoreAnswerDoesNotHoldTheWindow) {
   std::filesystem::create_directories(storageDirectory());
   constexpr const char* kept = "KeyStoreKeyB0123456789abcdefghij";
-  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(kept))
-      .write("LogInBloc",
-             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "MEIER"}, {"refreshToken", nullptr}});
+  writeSignedInUser(storeFile(), kept, "MEIER");
   auto keyStore = std::make_shared<test_support::FakeKeyStore>();
   keyStore->secrets[wd_desktop::keyStoreEntry] = kept;
   keyStore->answerDelay = 300ms;

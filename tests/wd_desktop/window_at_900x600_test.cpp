@@ -99,6 +99,17 @@ class WindowTest : public test_support::DemoProgramTest {
                                 kWaitMs));
   }
 
+  // The window's dialog of that name once it is shown; none when it does not come.
+  QDialog* visibleDialog(const QString& name) {
+    QDialog* dialog = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          dialog = window().findChild<QDialog*>(name);
+          return dialog != nullptr && dialog->isVisible();
+        },
+        kWaitMs);
+    return shown ? dialog : nullptr;
+  }
 };
 
 // A one-line text stands whole: drawn without an ellipsis, no wider than its box.
@@ -291,13 +302,8 @@ TEST_F(WindowTest, EveryTextTheUserSeesIsGerman) {
   ASSERT_TRUE(employeesShown());
   expectGerman(&window(), "login page");
 
-  QDialog* dialog = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        dialog = window().findChild<QDialog*>(QStringLiteral("hardMessageDialog"));
-        return dialog != nullptr && dialog->isVisible();
-      },
-      kWaitMs));
+  QDialog* dialog = visibleDialog(QStringLiteral("hardMessageDialog"));
+  ASSERT_NE(dialog, nullptr);
   expectGerman(dialog, "error dialog");
   EXPECT_EQ(dialog->windowTitle(), window().windowTitle())
       << "the caption of a dialog without heading: "
@@ -413,13 +419,8 @@ TEST_F(WindowTest, TheMenuButtonOpensTheMenuFromTheKeyboard) {
     QTest::keyClick(menu, Qt::Key_Down);
     EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("menuItem_zoom_dialog_settings"));
     QTest::keyClick(menu, Qt::Key_Return);
-    QDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          dialog = window().findChild<QDialog*>(QStringLiteral("underConstructionDialog"));
-          return dialog != nullptr && dialog->isVisible();
-        },
-        kWaitMs));
+    QDialog* dialog = visibleDialog(QStringLiteral("underConstructionDialog"));
+    ASSERT_NE(dialog, nullptr);
     dialog->close();
   }
 }
