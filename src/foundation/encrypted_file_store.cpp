@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <nlohmann/json.hpp>
@@ -123,7 +122,11 @@ std::optional<WipedText> decrypt(const Bytes& file, const StateStoreKey& key) {
 }
 
 constexpr std::string_view temporaryMarker = ".tmp-";
+constexpr std::string_view damagedMarker = ".damaged-";
+// The earlier versions' single file set aside files that did not open beside it under this marker.
 constexpr std::string_view setAsideMarker = ".set-aside-";
+// The fixed text whose HMAC under a key is the key's fingerprint.
+constexpr std::string_view fingerprintText = "wd_desktop state store file";
 
 // Writes the bytes to a new temporary file of its own beside `file` and flushes them to disk; returns its
 // path. A file left by a failed write is removed.
@@ -287,33 +290,18 @@ std::vector<std::filesystem::path> filesWithMarker(const std::filesystem::path& 
   return found;
 }
 
-// "20261215T044603123Z": the UTC time to the millisecond, so that names sort by it.
-std::string setAsideTime() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &seconds);
-#else
-  gmtime_r(&seconds, &utc);
-#endif
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-  return text;
+// The sequence number of a damaged copy's name; nothing when the name has none.
+std::optional<unsigned long long> damagedNumber(const std::filesystem::path& path, const std::filesystem::path& file) {
+  const std::string name = path.filename().string();
+  const std::size_t start = file.filename().string().size() + damagedMarker.size();
+  if (name.size() <= start || name.size() - start > 18) return std::nullopt;
+  unsigned long long number = 0;
+  for (std::size_t i = start; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return std::nullopt;
+    number = number * 10 + static_cast<unsigned long long>(name[i] - '0');
+  }
+  return number;
 }
-
-std::optional<std::filesystem::file_time_type> writeTime(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  return time;
-}
-
-// Temporary files older than this were left by a writer that ended mid-write.
-constexpr auto staleTemporaryFileAge = std::chrono::minutes(10);
 
 }  // namespace
 
@@ -368,20 +356,43 @@ StateStoreKey StateStoreKey::random(std::string& text) {
 
 StateStoreKey::~StateStoreKey() { OPENSSL_cleanse(_bytes.data(), _bytes.size()); }
 
+std::string StateStoreKey::fingerprint() const {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int macLength = 0;
+  if (HMAC(EVP_sha256(), _bytes.data(), static_cast<int>(_bytes.size()),
+           reinterpret_cast<const unsigned char*>(fingerprintText.data()), fingerprintText.size(), mac,
+           &macLength) == nullptr ||
+      macLength < 8) {
+    throw Exception("state store: the key's fingerprint cannot be made");
+  }
+  std::string text;
+  for (unsigned int i = 0; i < 8; ++i) {
+    text += "0123456789abcdef"[mac[i] >> 4];
+    text += "0123456789abcdef"[mac[i] & 0x0f];
+  }
+  return text;
+}
+
 EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey key,
                                        EncryptedFileStoreOptions options)
     : _file(std::move(file)),
       _key(std::move(key)),
       _writeDelay(options.writeDelay),
       _records(std::make_unique<Json>(Json::object())) {
-  // Temporary files of writers that ended mid-write; a write that is under way now is much younger.
+  // Left by an earlier writer of this file that ended mid-write: the file has one writer.
   for (const auto& temporary : temporaryFiles(_file)) {
-    const auto written = writeTime(temporary);
-    if (written && std::filesystem::file_time_type::clock::now() - *written > staleTemporaryFileAge) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-    }
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
   }
+
+  const auto saveSoon = [this] {
+    _pending = true;
+    try {
+      _schedule();
+    } catch (const std::exception& error) {
+      qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
+    }
+  };
 
   Bytes bytes;
   std::string cause;
@@ -392,70 +403,25 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
     _keepFile = true;
     return;
   }
-
-  // Decrypted with the store's key or the former one; nothing when neither opens it.
-  const auto open = [&](const Bytes& encrypted, bool& underFormerKey) {
-    std::optional<WipedText> plain = decrypt(encrypted, _key);
-    underFormerKey = false;
-    if (!plain && options.formerKey) {
-      plain = decrypt(encrypted, *options.formerKey);
-      underFormerKey = plain.has_value();
-    }
-    return plain;
-  };
-  bool underFormerKey = false;
-  std::optional<WipedText> plain;
-  std::optional<std::filesystem::file_time_type> written;
-  if (found == FileRead::read) {
-    plain = open(bytes, underFormerKey);
-    written = writeTime(_file);
-  }
-
-  // The newest set-aside file that opens, when it was written after the store's file.
-  struct TakeBack {
-    std::filesystem::path path;
-    std::filesystem::file_time_type written;
-    Json records;
-  };
-  std::optional<TakeBack> takeBack;
-  for (const auto& candidate : setAsideFiles(_file)) {
-    const auto candidateWritten = writeTime(candidate);
-    if (!candidateWritten) continue;
-    if (plain && written && *candidateWritten <= *written) continue;
-    if (takeBack && *candidateWritten <= takeBack->written) continue;
-    Bytes candidateBytes;
-    std::string ignored;
-    if (readRegularFile(candidate, candidateBytes, ignored) != FileRead::read) continue;
-    bool candidateUnderFormerKey = false;
-    const std::optional<WipedText> candidatePlain = open(candidateBytes, candidateUnderFormerKey);
-    if (!candidatePlain) continue;
-    if (std::optional<Json> records = parseRecords(*candidatePlain)) {
-      takeBack = TakeBack{candidate, *candidateWritten, std::move(*records)};
-    }
-  }
-
-  if (takeBack) {
-    // The store's file is kept too: set aside, it may be taken back by a later run.
-    if (found == FileRead::read && !_setAside("a newer set-aside file takes its place")) return;
-    qCInfo(lcFoundation).noquote() << qtext("state store: the records of " + takeBack->path.string() +
-                                            " are taken back");
-    *_records = std::move(takeBack->records);
-    _takenBackFrom = std::move(takeBack->path);
-    _removeTakenBack = true;
-    _removeOldSetAsideFiles(options.keptSetAsideFiles);
-    _pending = true;
-    try {
-      _schedule();
-    } catch (const std::exception& error) {
-      qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
+  if (found == FileRead::missing) {
+    // A key whose file was moved aside as damaged has had its file: it starts empty, without a migration.
+    if (!damagedFiles(_file).empty()) return;
+    for (const auto& source : options.migrateFrom) {
+      if (std::optional<Json> records = recordsOf(source.file, source.key)) {
+        qCInfo(lcFoundation).noquote() << qtext("state store: the first records of " + _file.string() +
+                                                " come from " + source.file.string() + ", which stays as it is");
+        *_records = std::move(*records);
+        _migratedFrom = source.file;
+        saveSoon();
+        return;
+      }
     }
     return;
   }
-  if (found == FileRead::missing) return;
+
+  const std::optional<WipedText> plain = decrypt(bytes, _key);
   if (!plain) {
-    if (_setAside("it does not open with the key in use; this run starts from the initial states")) {
-      _removeOldSetAsideFiles(options.keptSetAsideFiles);
-    }
+    if (_moveDamagedFile(options.keptDamagedFiles)) saveSoon();
     return;
   }
   std::optional<Json> records = parseRecords(*plain);
@@ -464,52 +430,85 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
     return;
   }
   *_records = std::move(*records);
-  if (underFormerKey) {
-    // Read once with the former key; the first write puts every record under the store's key.
-    qCInfo(lcFoundation) << "state store: the records move to the new key";
-    _pending = true;
-    try {
-      _schedule();
-    } catch (const std::exception& error) {
-      qCWarning(lcFoundation).noquote() << error.what() << "(the state stays in memory)";
-    }
-  }
 }
 
-bool EncryptedFileStore::_setAside(std::string_view why) {
+bool EncryptedFileStore::_moveDamagedFile(std::size_t keep) {
+  const std::vector<std::filesystem::path> damaged = damagedFiles(_file);
+  const unsigned long long next = damaged.empty() ? 1 : *damagedNumber(damaged.back(), _file) + 1;
+  std::filesystem::path target = _file;
+  target += std::string(damagedMarker) + std::to_string(next);
+  // Room for the new copy first, so that no more than `keep` are ever there: the lowest numbers go.
+  for (std::size_t i = 0; i + keep < damaged.size() + 1 && i < damaged.size(); ++i) {
+    std::error_code ignored;
+    std::filesystem::remove(damaged[i], ignored);
+  }
   std::error_code error;
-  const std::string stem = _file.string() + std::string(setAsideMarker) + setAsideTime();
-  std::filesystem::path target = stem;
-  for (int n = 1; std::filesystem::exists(target, error) && n < 1000; ++n) target = stem + "-" + std::to_string(n);
   std::filesystem::rename(_file, target, error);
   if (error) {
-    qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " cannot be set aside (" +
-                                               error.message() + "); this run's state stays in memory");
+    qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() +
+                                               " does not open with the key in use and cannot be moved aside (" +
+                                               error.message() +
+                                               "); it is left as it is and this run's state stays in memory");
     _keepFile = true;
     return false;
   }
   syncDirectory(_file.parent_path());
-  qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() + " is set aside as " +
-                                             target.string() + " (" + std::string(why) + ")");
-  _setAsideTo = std::move(target);
+  qCWarning(lcFoundation).noquote() << qtext("state store: " + _file.string() +
+                                             " does not open with the key in use; it is moved aside as " +
+                                             target.string() + " and this run starts from the initial states");
+  _damagedTo = std::move(target);
   return true;
 }
 
-void EncryptedFileStore::_removeOldSetAsideFiles(std::size_t keep) {
-  std::vector<std::filesystem::path> kept = setAsideFiles(_file);
-  std::erase(kept, _takenBackFrom.value_or(std::filesystem::path()));
-  for (std::size_t i = 0; i + keep < kept.size(); ++i) {
-    std::error_code ignored;
-    std::filesystem::remove(kept[i], ignored);
-  }
+std::optional<Json> EncryptedFileStore::recordsOf(const std::filesystem::path& file, const StateStoreKey& key) {
+  Bytes bytes;
+  std::string ignored;
+  if (readRegularFile(file, bytes, ignored) != FileRead::read) return std::nullopt;
+  const std::optional<WipedText> plain = decrypt(bytes, key);
+  if (!plain) return std::nullopt;
+  return parseRecords(*plain);
 }
 
-std::vector<std::filesystem::path> EncryptedFileStore::setAsideFiles(const std::filesystem::path& file) {
-  return filesWithMarker(file, setAsideMarker);
+std::filesystem::path EncryptedFileStore::keyFile(const std::filesystem::path& base, const StateStoreKey& key) {
+  std::filesystem::path file = base;
+  file.replace_filename(base.stem().string() + "-" + key.fingerprint() + base.extension().string());
+  return file;
+}
+
+std::vector<StateStoreSource> EncryptedFileStore::migrationSources(const std::filesystem::path& base,
+                                                                   const StateStoreKey& key,
+                                                                   const std::optional<StateStoreKey>& formerKey) {
+  std::vector<std::filesystem::path> earlier = filesWithMarker(base, setAsideMarker);
+  std::reverse(earlier.begin(), earlier.end());
+  earlier.insert(earlier.begin(), base);
+  std::vector<StateStoreSource> sources;
+  for (const auto& file : earlier) sources.push_back({file, key});
+  if (formerKey) {
+    sources.push_back({keyFile(base, *formerKey), *formerKey});
+    for (const auto& file : earlier) sources.push_back({file, *formerKey});
+  }
+  return sources;
+}
+
+std::vector<std::filesystem::path> EncryptedFileStore::damagedFiles(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> found = filesWithMarker(file, damagedMarker);
+  std::erase_if(found, [&](const auto& path) { return !damagedNumber(path, file).has_value(); });
+  std::sort(found.begin(), found.end(),
+            [&](const auto& a, const auto& b) { return *damagedNumber(a, file) < *damagedNumber(b, file); });
+  return found;
 }
 
 std::vector<std::filesystem::path> EncryptedFileStore::temporaryFiles(const std::filesystem::path& file) {
   return filesWithMarker(file, temporaryMarker);
+}
+
+std::unique_ptr<EncryptedFileStore> openKeyStateStore(const std::filesystem::path& base, const StateStoreKey& key,
+                                                      const std::optional<StateStoreKey>& formerKey,
+                                                      std::optional<std::chrono::milliseconds> writeDelay) {
+  return std::make_unique<EncryptedFileStore>(
+      EncryptedFileStore::keyFile(base, key), key,
+      EncryptedFileStoreOptions{.writeDelay = writeDelay,
+                                .migrateFrom = EncryptedFileStore::migrationSources(base, key, formerKey)});
 }
 
 EncryptedFileStore::~EncryptedFileStore() {
@@ -585,13 +584,6 @@ void EncryptedFileStore::_writeFile() {
   }
   ++_fileReplacements;
   syncDirectory(_file.parent_path());
-  if (_removeTakenBack) {
-    // Its records are now safely in the store's file.
-    std::error_code ignored;
-    std::filesystem::remove(*_takenBackFrom, ignored);
-    _removeTakenBack = false;
-    syncDirectory(_file.parent_path());
-  }
 }
 
 }  // namespace foundation

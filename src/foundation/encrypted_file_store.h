@@ -1,17 +1,17 @@
 #pragma once
-// The state store on disk: every record in one file, encrypted with AES-256-GCM.
+// The state store on disk: one file per key, encrypted with AES-256-GCM.
 //
 // File layout: "WDSTATE1", a 12-byte nonce (fresh for every write), the encrypted JSON object of all
 // records (key -> record), the 16-byte tag. A write goes to a temporary file of its own beside the store
 // (a unique name), which is flushed to disk and then renamed over the store, so the file always holds the
-// old or the new records, also with two writers: the last complete write wins.
+// old or the new records: the last complete write wins.
 //
-// A file is only ever replaced when it opens with the store's key or the former key. A file that opens
-// with neither (another key store's key, damage) is renamed aside before anything is written: "<file>" +
-// ".set-aside-" + the UTC time it was set aside. A set-aside file that opens with one of the two keys and
-// was written later than the store's file is taken back: its records become the store's, the file it
-// replaces is set aside in turn, and the set-aside copy goes once the records are written under the
-// store's key. The last few set-aside files are kept; older ones are removed.
+// A store reads and writes only its own file; its name carries a fingerprint of its key (keyFile), so a
+// run under one key never changes another key's file, and nothing depends on file times. A key without a
+// file takes its first records from the first migration source that opens; the sources stay as they are.
+// A file that does not open with its key (empty, cut short, other bytes) is moved aside as
+// "<file>.damaged-<n>", n one above the highest there, and the store starts empty and saves; at most three
+// such copies are kept, the lowest numbers go first.
 //
 // With a write delay, the changes made within the delay (zero: within one turn of the event loop) reach
 // the file in one such write; flush() writes what is pending at once, and the program calls it before it
@@ -54,6 +54,9 @@ class StateStoreKey {
   ~StateStoreKey();
 
   const unsigned char* data() const { return _bytes.data(); }
+  // 16 hex digits that name the key's file and reveal nothing of the key: the start of an HMAC-SHA256 of a
+  // fixed text under the key.
+  std::string fingerprint() const;
 
  private:
   StateStoreKey() = default;
@@ -74,25 +77,32 @@ class CipherWarmUp {
   std::thread _thread;
 };
 
+// A file a key without a file of its own may take its first records from, and the key it opens with.
+struct StateStoreSource {
+  std::filesystem::path file;
+  StateStoreKey key;
+};
+
 struct EncryptedFileStoreOptions {
   // Changes are gathered this long (zero: until the event loop's next turn) and then written in one go;
   // absent: every change is written at once. A delay needs a running Qt event loop.
   std::optional<std::chrono::milliseconds> writeDelay;
-  // A key the file may still be encrypted with: such a file is read with it and rewritten under the
-  // store's key.
-  std::optional<StateStoreKey> formerKey;
-  // How many set-aside files are kept beside the store; the oldest go first.
-  std::size_t keptSetAsideFiles = 3;
+  // While the store's file has never existed (neither it nor a damaged copy is there), its first records
+  // come from the first of these that opens; they are then written under the store's key.
+  std::vector<StateStoreSource> migrateFrom;
+  // How many damaged copies of the file are kept beside it.
+  std::size_t keptDamagedFiles = 3;
 };
 
 class EncryptedFileStore : public StateStore {
  public:
   // Opens the store file, which need not exist yet, and never blocks on it. Anything that is not a
   // readable regular file (a directory, a FIFO, no read permission) opens as an empty store and is left
-  // untouched: the cause is logged once and this run's records stay in memory. A file that opens with
-  // neither key is set aside (logged once with its new place) and the store starts empty; a newer
-  // set-aside file that opens is taken back. A file that decrypts but holds no records opens too: reading
-  // a key then fails until that key is written again, and the next write replaces the file.
+  // untouched: the cause is logged once and this run's records stay in memory. A file that does not open
+  // with the key is moved aside (logged once with its new place) and the store starts empty; where it
+  // cannot be moved, it is left as it is and the records stay in memory. A file that decrypts but holds no
+  // records opens too: reading a key then fails until that key is written again, and the next write
+  // replaces the file. Temporary files of the store's own earlier writes are removed: a file has one writer.
   EncryptedFileStore(std::filesystem::path file, StateStoreKey key, EncryptedFileStoreOptions options = {});
   // Writes what is pending (failures are logged).
   ~EncryptedFileStore() override;
@@ -110,21 +120,31 @@ class EncryptedFileStore : public StateStore {
   const std::filesystem::path& file() const { return _file; }
   // How often this store has replaced its file.
   std::size_t fileReplacements() const { return _fileReplacements; }
-  // Where the file found at open went when it did not open (or lost to a newer set-aside file).
-  const std::optional<std::filesystem::path>& setAsideTo() const { return _setAsideTo; }
-  // The set-aside file whose records this store took back; it is removed after the store's next write.
-  const std::optional<std::filesystem::path>& takenBackFrom() const { return _takenBackFrom; }
+  // Where the file found at open went when it did not open with the key.
+  const std::optional<std::filesystem::path>& damagedTo() const { return _damagedTo; }
+  // The migration source whose records this store started from.
+  const std::optional<std::filesystem::path>& migratedFrom() const { return _migratedFrom; }
 
-  // The set-aside files of a store file, the one set aside first first.
-  static std::vector<std::filesystem::path> setAsideFiles(const std::filesystem::path& file);
+  // The records of a store file read with the key; nothing when it is missing, cannot be read, does not
+  // open with the key or holds no JSON object. The file is left as it is.
+  static std::optional<Json> recordsOf(const std::filesystem::path& file, const StateStoreKey& key);
+  // The file of the key beside `base` (the single file of earlier versions): base's name with "-" and the
+  // key's fingerprint before its extension, "state_store-0123456789abcdef.wdstate".
+  static std::filesystem::path keyFile(const std::filesystem::path& base, const StateStoreKey& key);
+  // Where a key's file takes its first records from: base and its set-aside files under the key, then the
+  // former key's file, then base and its set-aside files under the former key (set-aside files the one set
+  // aside last first).
+  static std::vector<StateStoreSource> migrationSources(const std::filesystem::path& base, const StateStoreKey& key,
+                                                        const std::optional<StateStoreKey>& formerKey);
+  // The damaged copies of a store file, the lowest number first.
+  static std::vector<std::filesystem::path> damagedFiles(const std::filesystem::path& file);
   // The temporary files of a store file's writes that were not renamed (a writer ended mid-write).
   static std::vector<std::filesystem::path> temporaryFiles(const std::filesystem::path& file);
 
  private:
   void _schedule();
   void _writeFile();
-  bool _setAside(std::string_view why);
-  void _removeOldSetAsideFiles(std::size_t keep);
+  bool _moveDamagedFile(std::size_t keep);
 
   std::filesystem::path _file;
   StateStoreKey _key;
@@ -133,14 +153,18 @@ class EncryptedFileStore : public StateStore {
   std::optional<std::string> _unreadable;  // why the file's records could not be read
   std::set<std::string, std::less<>> _writtenSinceOpen;
   bool _keepFile = false;  // never replace the file in this run
-  std::optional<std::filesystem::path> _setAsideTo;
-  std::optional<std::filesystem::path> _takenBackFrom;
-  bool _removeTakenBack = false;  // at the next successful write
+  std::optional<std::filesystem::path> _damagedTo;
+  std::optional<std::filesystem::path> _migratedFrom;
   bool _pending = false;
   bool _scheduled = false;
   bool _failureLogged = false;
   std::size_t _fileReplacements = 0;
   std::shared_ptr<int> _life = std::make_shared<int>(0);  // scheduled writes end with the store
 };
+
+// The store of the key among the files beside `base` (see EncryptedFileStore::keyFile and migrationSources).
+std::unique_ptr<EncryptedFileStore> openKeyStateStore(const std::filesystem::path& base, const StateStoreKey& key,
+                                                      const std::optional<StateStoreKey>& formerKey,
+                                                      std::optional<std::chrono::milliseconds> writeDelay = {});
 
 }  // namespace foundation

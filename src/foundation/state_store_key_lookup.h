@@ -15,8 +15,8 @@ namespace foundation {
 
 struct StateStoreKeyChoice {
   StateStoreKey key;
-  // Open the store with these: a store still under the fallback key is moved to the key store's key. A
-  // store that opens with neither is set aside by the store, in every mode.
+  // The fallback key, with the key store's key: a key store key without a file of its own takes its first
+  // records from the fallback key's file (openKeyStateStore).
   std::optional<StateStoreKey> formerKey;
   bool fromKeyStore = false;
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QEvent>
 #include <QStandardPaths>
@@ -39,6 +40,7 @@
 #include "wd_desktop/application/app_window.h"
 #include "wd_desktop/application/exit_dialog.h"
 #include "wd_desktop/application/font_warm_up.h"
+#include "wd_desktop/application/single_instance.h"
 #include "wd_desktop/logging.h"
 #include "wd_desktop/my_app.h"
 
@@ -46,12 +48,24 @@ namespace wd_desktop {
 
 namespace {
 
+// How long a later start waits for the running program to answer.
+constexpr std::chrono::milliseconds secondStartWait{5000};
+
 std::filesystem::path applicationSupportDirectory() {
   const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (location.isEmpty()) {
     throw StartupError("Startup_failed_state_store_directory", "the platform names no application-support directory");
   }
   return std::filesystem::path(location.toStdString());
+}
+
+// The folder of the state store (the application-support directory when none is given), made if missing.
+std::filesystem::path dataFolder(std::optional<std::filesystem::path> directory) {
+  std::filesystem::path folder = directory ? std::move(*directory) : applicationSupportDirectory();
+  if (!QDir().mkpath(QString::fromStdString(folder.string()))) {
+    throw StartupError("Startup_failed_state_store_directory", folder.string());
+  }
+  return folder;
 }
 
 #ifndef _WIN32
@@ -176,14 +190,8 @@ std::shared_ptr<foundation::KeyStore> defaultKeyStore() {
 std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
     std::optional<std::filesystem::path> directory, const foundation::StateStoreKeyChoice& key,
     std::optional<std::chrono::milliseconds> writeDelay) {
-  const std::filesystem::path folder = directory ? *directory : applicationSupportDirectory();
-  if (!QDir().mkpath(QString::fromStdString(folder.string()))) {
-    throw StartupError("Startup_failed_state_store_directory", folder.string());
-  }
-  return std::make_shared<foundation::EncryptedFileStore>(
-      folder / stateStoreFileName, key.key,
-      foundation::EncryptedFileStoreOptions{.writeDelay = writeDelay,
-                                            .formerKey = key.formerKey});
+  const std::filesystem::path folder = dataFolder(std::move(directory));
+  return foundation::openKeyStateStore(folder / stateStoreFileName, key.key, key.formerKey, writeDelay);
 }
 
 QLocale getLocale() { return QLocale(QString::fromLatin1(vidarivoz::Translator::defaultLocale.data())); }
@@ -279,9 +287,30 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
 
 int runProgram(StartupOptions options) {
   int code = 1;
+  // Held until everything that may write the state store has gone.
+  std::unique_ptr<SingleInstance> instance;
   try {
-    StartedApplication started = startApplication(std::move(options));
-    code = runEventLoop(started);
+    const std::filesystem::path folder = dataFolder(std::move(options.storageDirectory));
+    options.storageDirectory = folder;
+    instance = std::make_unique<SingleInstance>(folder);
+    if (instance->claim() == SingleInstance::Claim::heldElsewhere) {
+      const bool shown = instance->askToShowWindow(secondStartWait);
+      qCInfo(lcWdDesktop).noquote() << QString::fromStdString(
+          "the program already runs for " + folder.string() +
+          (shown ? "; its window is brought to the front" : "; it did not answer the request for its window") +
+          " and this start ends");
+      code = 0;
+    } else {
+      StartedApplication started = startApplication(std::move(options));
+      instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
+        if (window.isNull()) return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+      });
+      code = runEventLoop(started);
+    }
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();
     if (canShowMessageBox()) {
@@ -299,6 +328,7 @@ int runProgram(StartupOptions options) {
   // The waits of what went with the window and the registrations end from the event loop: it runs once
   // more, so no coroutine is left suspended when the program ends.
   foundation::letLeftWorkEnd();
+  instance.reset();
   return code;
 }
 

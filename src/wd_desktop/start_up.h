@@ -28,7 +28,8 @@ namespace wd_desktop {
 class AppWindow;
 class MyApp;
 
-// The store's file in its directory.
+// The single state file of earlier versions in the store's directory; each key's file is named after it
+// ("state_store-<fingerprint>.wdstate", see foundation::EncryptedFileStore::keyFile).
 inline constexpr const char* stateStoreFileName = "state_store.wdstate";
 // The state store's key lives in the OS key store under the program's name and this entry.
 inline constexpr const char* keyStoreService = "wd_desktop";
@@ -53,8 +54,8 @@ class StartupError : public foundation::Exception {
 // (WD_TEST_RUNNER) or when WD_STATE_STORE_KEY is set, which then gives the key.
 std::shared_ptr<foundation::KeyStore> defaultKeyStore();
 
-// Opens the encrypted state store in the directory (the application-support directory when none is
-// given), made if missing, with the chosen key. Throws StartupError when the directory cannot be made.
+// Opens the chosen key's encrypted state store in the directory (the application-support directory when
+// none is given), made if missing. Throws StartupError when the directory cannot be made.
 std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
     std::optional<std::filesystem::path> directory, const foundation::StateStoreKeyChoice& key,
     std::optional<std::chrono::milliseconds> writeDelay = stateWriteDelay);
@@ -97,8 +98,9 @@ int runEventLoop(const StartedApplication& started);
 std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
 // The program in the process's QApplication: the start-up, then the event loop until the program ends, then
-// the work left on the event loop. A failed start is logged and, where a window can be seen, shown in a
-// message box; the exit code is then 1.
+// the work left on the event loop. One program runs per data folder: a later start asks the running one to
+// bring its window to the front, logs it and ends with code 0. A failed start is logged and, where a window
+// can be seen, shown in a message box; the exit code is then 1.
 int runProgram(StartupOptions options = {});
 
 struct RunOptions {

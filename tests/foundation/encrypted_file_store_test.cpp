@@ -27,6 +27,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/json_text.h"
+#include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
 #include "support/state_store_files.h"
 
@@ -42,10 +43,7 @@ constexpr const char* otherKeyText = "OtherKey0123456789abcdefghijklmn";
 constexpr const char* thirdKeyText = "ThirdKey0123456789abcdefghijklmn";
 constexpr const char* secret = "refresh-7f3a9c-secret-token";
 
-std::string fileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::fileBytes;
 
 void putBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -127,10 +125,10 @@ TEST_F(EncryptedFileStoreTest, EveryWriteTakesAFreshNonce) {
   EXPECT_NE(first, second);
 }
 
-// A file that opens with no known key (another key, damage, no store file at all) is never replaced: it
-// is set aside byte for byte before anything is written, the log says where it went (never the key), and
-// the store starts empty and saves again.
-TEST_F(EncryptedFileStoreTest, AFileThatOpensWithNoKnownKeyIsSetAsideAndTheStoreSavesAgain) {
+// A file that does not open with the key (another key, damage, no store file at all) is never replaced in
+// place: it is moved aside byte for byte under the next sequence number, the log says where it went (never
+// the key), and the store starts empty and saves at once.
+TEST_F(EncryptedFileStoreTest, AFileThatDoesNotOpenIsMovedAsideAndTheStoreSavesAgain) {
   {
     auto store = open();
     store.write("A", Json{{"user", secret}});
@@ -157,33 +155,60 @@ TEST_F(EncryptedFileStoreTest, AFileThatOpensWithNoKnownKeyIsSetAsideAndTheStore
     fs::create_directories(file.parent_path());
     putBytes(file, c.bytes);
     FoundationWarnings warnings;
-    auto store = open(c.key);
-    ASSERT_TRUE(store.setAsideTo().has_value());
-    const fs::path aside = *store.setAsideTo();
-    EXPECT_EQ(aside.parent_path(), file.parent_path());
-    EXPECT_EQ(aside.filename().string().rfind(file.filename().string() + ".set-aside-", 0), 0u) << aside;
-    EXPECT_EQ(EncryptedFileStore::setAsideFiles(file), std::vector<fs::path>{aside});
-    EXPECT_EQ(fileBytes(aside), c.bytes) << "kept byte for byte";
-    EXPECT_FALSE(fs::exists(file)) << "nothing new is written before it is aside";
-    ASSERT_EQ(warnings.messages.size(), 1u);
-    EXPECT_NE(warnings.messages[0].find(aside.string()), std::string::npos) << warnings.messages[0];
-    EXPECT_EQ(warnings.messages[0].find(c.key), std::string::npos);
+    const fs::path aside = fs::path(file) += ".damaged-1";
+    {
+      auto store = open(c.key);
+      EXPECT_EQ(store.damagedTo(), aside);
+      EXPECT_EQ(EncryptedFileStore::damagedFiles(file), std::vector<fs::path>{aside});
+      EXPECT_EQ(fileBytes(aside), c.bytes) << "kept byte for byte";
+      EXPECT_EQ(test_support::storeRecord(file, StateStoreKey::fromText(c.key), "A"), std::nullopt);
+      EXPECT_TRUE(test_support::storeOpensWith(file, StateStoreKey::fromText(c.key))) << "saved at once";
+      ASSERT_EQ(warnings.messages.size(), 1u);
+      EXPECT_NE(warnings.messages[0].find(aside.string()), std::string::npos) << warnings.messages[0];
+      EXPECT_EQ(warnings.messages[0].find(c.key), std::string::npos);
 
-    EXPECT_EQ(store.read("A"), std::nullopt) << "the initial states";
-    store.write("A", Json{{"v", 3}});
+      EXPECT_EQ(store.read("A"), std::nullopt) << "the initial states";
+      store.write("A", Json{{"v", 3}});
+    }
     auto reopened = open(c.key);
     EXPECT_EQ(reopened.read("A"), (Json{{"v", 3}}));
     EXPECT_EQ(reopened.read("B"), std::nullopt);
-    EXPECT_FALSE(reopened.setAsideTo().has_value());
+    EXPECT_FALSE(reopened.damagedTo().has_value());
     EXPECT_EQ(fileBytes(aside), c.bytes) << "still there after the new store's writes";
-    const auto names = [&] {
-      std::set<std::string> found;
-      for (const auto& entry : fs::directory_iterator(file.parent_path())) found.insert(entry.path().filename().string());
-      return found;
-    }();
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{file.filename().string(), aside.filename().string()}))
         << "nothing else in the folder";
   }
+}
+
+// At most three damaged copies are kept: the lowest numbers go first (by number, not by name), never the one
+// just moved; a key whose file went aside starts empty and takes nothing from the migration sources.
+TEST_F(EncryptedFileStoreTest, AtMostThreeDamagedCopiesAreKeptTheLowestNumbersGoFirst) {
+  fs::create_directories(file.parent_path());
+  for (const char* number : {"2", "10", "9"}) putBytes(fs::path(file) += std::string(".damaged-") + number, number);
+  putBytes(fs::path(file) += ".damaged-x", "not numbered");
+  putBytes(file, "damaged now");
+  const fs::path source = file.parent_path() / "source.store";
+  EncryptedFileStore(source, StateStoreKey::fromText(keyText)).write("A", Json{{"from", "source"}});
+  {
+    auto store = EncryptedFileStore(file, StateStoreKey::fromText(keyText),
+                                    {.migrateFrom = {{source, StateStoreKey::fromText(keyText)}}});
+    EXPECT_EQ(store.damagedTo(), fs::path(file) += ".damaged-11");
+    EXPECT_EQ(store.read("A"), std::nullopt);
+  }
+  const auto numbered = [&](const char* number) { return fs::path(file) += std::string(".damaged-") + number; };
+  EXPECT_EQ(EncryptedFileStore::damagedFiles(file),
+            (std::vector<fs::path>{numbered("9"), numbered("10"), numbered("11")}));
+  EXPECT_EQ(fileBytes(numbered("11")), "damaged now");
+  EXPECT_TRUE(fs::exists(numbered("x"))) << "not a copy of the store's";
+
+  // Without its file, a key that has had one (a kill after the move, before the save) still migrates nothing.
+  fs::remove(file);
+  auto store = EncryptedFileStore(file, StateStoreKey::fromText(keyText),
+                                  {.migrateFrom = {{source, StateStoreKey::fromText(keyText)}}});
+  EXPECT_EQ(store.read("A"), std::nullopt);
+  EXPECT_FALSE(store.migratedFrom().has_value());
 }
 
 TEST_F(EncryptedFileStoreTest, ARecordNestedTooDeepLeavesTheFileUnreadable) {
@@ -279,7 +304,7 @@ TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmptyAndIsLeftAlon
     store->write("B", Json{{"v", 2}});
     EXPECT_NO_THROW(store->flush());
     EXPECT_EQ(fs::symlink_status(file).type(), type) << "left as it is";
-    EXPECT_TRUE(EncryptedFileStore::setAsideFiles(file).empty());
+    EXPECT_TRUE(EncryptedFileStore::damagedFiles(file).empty());
     EXPECT_TRUE(EncryptedFileStore::temporaryFiles(file).empty());
     EXPECT_EQ(store->fileReplacements(), 0u);
     EXPECT_EQ(store->read("B"), (Json{{"v", 2}})) << "the records stay in memory";
@@ -307,110 +332,161 @@ TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
   EXPECT_EQ(open().read("A"), (Json{{"v", 3}}));
 }
 
-// A store still under the former key is read with it and rewritten under the new key; nothing is lost.
-TEST_F(EncryptedFileStoreTest, AStoreUnderTheFormerKeyMovesToTheNewKey) {
-  {
-    auto old = open(otherKeyText);
-    old.write("LogInBloc", Json{{"user", "MEIER"}, {"refreshToken", secret}});
-    old.write("VersionCubit", Json{{"value", "2023.10"}});
-  }
-  {
-    auto store = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
-    EXPECT_EQ(store->read("LogInBloc"), (Json{{"user", "MEIER"}, {"refreshToken", secret}}));
-    EXPECT_TRUE(store->hasPendingChanges()) << "the move is a pending write";
-  }
-  auto moved = open();
-  EXPECT_EQ(moved.read("LogInBloc"), (Json{{"user", "MEIER"}, {"refreshToken", secret}}));
-  EXPECT_EQ(moved.read("VersionCubit"), (Json{{"value", "2023.10"}}));
-  EXPECT_FALSE(test_support::storeOpensWith(file, StateStoreKey::fromText(otherKeyText)))
-      << "the former key opens nothing";
-
-  // A store under the new key opens with it; the former key is not needed.
-  auto again = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
-  EXPECT_FALSE(again->hasPendingChanges());
-  EXPECT_EQ(again->read("VersionCubit"), (Json{{"value", "2023.10"}}));
-}
-
-// A set-aside file that opens with the store's key (or the former key) is taken back when it was written
-// after the store's file, or when the store's file does not open; the file it replaces is set aside in
-// turn, and the set-aside copy goes only after the records are written under the store's key.
-TEST_F(EncryptedFileStoreTest, ASetAsideFileThatOpensIsTakenBackWhenItIsTheNewer) {
+// A key without a file takes its first records from the first source that opens with the source's key; the
+// records are written under its own key and every source stays as it was. A file of its own, even empty,
+// is never migrated into.
+TEST_F(EncryptedFileStoreTest, AKeyWithoutAFileStartsFromTheFirstSourceThatOpens) {
+  const fs::path folder = file.parent_path();
+  const auto source = [&](const std::string& name) { return folder / name; };
   struct Case {
     const char* name;
-    const char* currentKey;  // nullptr: no store file
-    const char* asideKey;
-    bool asideIsNewer;
-    bool takenBack;
+    std::vector<std::pair<const char*, const char*>> written;  // source file, key it is written under
+    std::vector<std::pair<const char*, const char*>> sources;  // in the store's order
+    const char* expected;                                       // the source whose records come, or none
   };
   const std::vector<Case> cases = {
-      {"newer than the store's file", keyText, keyText, true, true},
-      {"older than the store's file", keyText, keyText, false, false},
-      {"the store's file is foreign", thirdKeyText, keyText, false, true},
-      {"no store file", nullptr, keyText, false, true},
-      {"under the former key", keyText, otherKeyText, true, true},
-      {"foreign itself", keyText, thirdKeyText, true, false},
+      {"the first opens", {{"one", keyText}, {"two", keyText}}, {{"one", keyText}, {"two", keyText}}, "one"},
+      {"under its own key", {{"one", otherKeyText}}, {{"one", otherKeyText}}, "one"},
+      {"the first is missing", {{"two", keyText}}, {{"one", keyText}, {"two", keyText}}, "two"},
+      {"the first is under another key", {{"one", thirdKeyText}, {"two", keyText}},
+       {{"one", keyText}, {"two", keyText}}, "two"},
+      {"the first is damaged", {{"one", nullptr}, {"two", keyText}}, {{"one", keyText}, {"two", keyText}}, "two"},
+      {"none opens", {{"one", thirdKeyText}}, {{"one", keyText}}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(file.parent_path());
-    fs::create_directories(file.parent_path());
-    // The store's file first: a store opened later would take the set-aside file back.
-    if (c.currentKey != nullptr) open(c.currentKey).write("User", Json{{"name", "current"}});
-    const fs::path aside = fs::path(file) += ".set-aside-20260101T000000000Z";
-    EncryptedFileStore(aside, StateStoreKey::fromText(c.asideKey)).write("User", Json{{"name", "aside"}});
-    const std::string asideBytes = fileBytes(aside);
-    const auto now = fs::file_time_type::clock::now();
-    fs::last_write_time(aside, now - std::chrono::hours(c.asideIsNewer ? 1 : 2));
-    if (c.currentKey != nullptr) fs::last_write_time(file, now - std::chrono::hours(c.asideIsNewer ? 2 : 1));
-
-    const std::string currentBytes = c.currentKey != nullptr ? fileBytes(file) : std::string();
-    {
-      auto store = openDelayed(std::chrono::hours(1), {.formerKey = StateStoreKey::fromText(otherKeyText)});
-      const bool currentOpens = c.currentKey != nullptr && std::string_view(c.currentKey) != thirdKeyText;
-      const char* expected = c.takenBack ? "aside" : currentOpens ? "current" : nullptr;
-      EXPECT_EQ(store->read("User"), expected ? std::optional<Json>(Json{{"name", expected}}) : std::nullopt);
-      EXPECT_EQ(store->takenBackFrom(), c.takenBack ? std::optional<fs::path>(aside) : std::nullopt);
-      if (c.takenBack) {
-        EXPECT_TRUE(fs::exists(aside)) << "removed only after the write";
-        EXPECT_TRUE(store->hasPendingChanges());
-        if (c.currentKey != nullptr) {
-          ASSERT_TRUE(store->setAsideTo().has_value()) << "the replaced file is kept too";
-          EXPECT_EQ(fileBytes(*store->setAsideTo()), currentBytes);
-        }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::map<std::string, std::string> before;
+    for (const auto& [name, key] : c.written) {
+      if (key == nullptr) {
+        putBytes(source(name), "WDSTATE1 damaged");
+      } else {
+        EncryptedFileStore(source(name), StateStoreKey::fromText(key)).write("From", Json{{"source", name}});
       }
+      before[name] = fileBytes(source(name));
     }
-    if (c.takenBack) {
-      EXPECT_FALSE(fs::exists(aside));
-      EXPECT_EQ(open().read("User"), (Json{{"name", "aside"}})) << "under the store's key now";
-    } else {
-      EXPECT_EQ(fileBytes(aside), asideBytes) << "left where it is";
+    std::vector<foundation::StateStoreSource> sources;
+    for (const auto& [name, key] : c.sources) sources.push_back({source(name), StateStoreKey::fromText(key)});
+    {
+      auto store = openDelayed(std::chrono::hours(1), {.migrateFrom = sources});
+      EXPECT_EQ(store->read("From"),
+                c.expected ? std::optional<Json>(Json{{"source", c.expected}}) : std::nullopt);
+      EXPECT_EQ(store->migratedFrom(), c.expected ? std::optional<fs::path>(source(c.expected)) : std::nullopt);
+      EXPECT_EQ(store->hasPendingChanges(), c.expected != nullptr) << "the migration is a pending write";
     }
+    if (c.expected != nullptr) {
+      EXPECT_EQ(open().read("From"), (Json{{"source", c.expected}})) << "under the store's key now";
+    }
+    for (const auto& [name, bytes] : before) EXPECT_EQ(fileBytes(source(name)), bytes) << name << " stays as it was";
+  }
+
+  // A file of its own, even an empty store, is read as it is.
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  EncryptedFileStore(source("one"), StateStoreKey::fromText(keyText)).write("From", Json{{"source", "one"}});
+  open().write("Own", Json{{"v", 1}});
+  auto store = openDelayed(std::chrono::hours(1), {.migrateFrom = {{source("one"), StateStoreKey::fromText(keyText)}}});
+  EXPECT_EQ(store->read("From"), std::nullopt);
+  EXPECT_FALSE(store->hasPendingChanges());
+}
+
+// The store's files: each key has its own, named by a fingerprint that shows nothing of the key; a key
+// without a file looks first at the earlier versions' single file and its set-aside files under its own key,
+// then at the former key's file, then at the single file and its set-aside files under the former key.
+TEST(StateStoreFiles, EachKeyHasAFileOfItsOwnAndItsSourcesInOrder) {
+  const fs::path base = fs::path("data") / "state_store.wdstate";
+  const StateStoreKey key = StateStoreKey::fromText(keyText);
+  const StateStoreKey former = StateStoreKey::fromText(otherKeyText);
+  const fs::path own = EncryptedFileStore::keyFile(base, key);
+  EXPECT_EQ(own.parent_path(), base.parent_path());
+  const std::string name = own.filename().string();
+  ASSERT_EQ(name.size(), std::string("state_store-").size() + 16 + std::string(".wdstate").size()) << name;
+  EXPECT_EQ(name.rfind("state_store-", 0), 0u);
+  EXPECT_EQ(name.substr(name.size() - 8), ".wdstate");
+  EXPECT_EQ(key.fingerprint().find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(EncryptedFileStore::keyFile(base, StateStoreKey::fromText(keyText)), own) << "the same each time";
+  EXPECT_NE(EncryptedFileStore::keyFile(base, former), own);
+  for (const std::string& part : {std::string(keyText).substr(0, 8), std::string("54657374")}) {
+    EXPECT_EQ(name.find(part), std::string::npos) << "neither the key's text nor its hex shows";
+  }
+
+  QTemporaryDir dir;
+  const fs::path folder = dir.path().toStdString();
+  const fs::path single = folder / "state_store.wdstate";
+  for (const char* aside : {".set-aside-20260101T000000000Z", ".set-aside-20260301T000000000Z", ".tmp-abc"}) {
+    putBytes(fs::path(single) += aside, "x");
+  }
+  const auto described = [](const std::vector<foundation::StateStoreSource>& sources, const StateStoreKey& formerKey) {
+    std::vector<std::string> out;
+    for (const auto& source : sources) {
+      out.push_back(source.file.filename().string() + (source.key.fingerprint() == formerKey.fingerprint() ? " F" : " K"));
+    }
+    return out;
+  };
+  const std::string formerFile = EncryptedFileStore::keyFile(single, former).filename().string();
+  EXPECT_EQ(described(EncryptedFileStore::migrationSources(single, key, former), former),
+            (std::vector<std::string>{
+                "state_store.wdstate K", "state_store.wdstate.set-aside-20260301T000000000Z K",
+                "state_store.wdstate.set-aside-20260101T000000000Z K", formerFile + " F", "state_store.wdstate F",
+                "state_store.wdstate.set-aside-20260301T000000000Z F",
+                "state_store.wdstate.set-aside-20260101T000000000Z F"}));
+  EXPECT_EQ(EncryptedFileStore::migrationSources(single, key, std::nullopt).size(), 3u);
+}
+
+// A folder the program cannot change: the records of the file that opened (its own, or a migration source)
+// are used in memory, a write that fails is logged once, and no file changes.
+TEST_F(EncryptedFileStoreTest, InAReadOnlyFolderTheRecordsThatOpenedAreUsed) {
+  const fs::path folder = file.parent_path();
+  const fs::path source = folder / "source.store";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::optional<Json> expected;
+  };
+  const std::vector<Case> cases = {
+      {"its own file", [&] { open().write("A", Json{{"from", "own"}}); }, Json{{"from", "own"}}},
+      {"a migration source",
+       [&] { EncryptedFileStore(source, StateStoreKey::fromText(otherKeyText)).write("A", Json{{"from", "source"}}); },
+       Json{{"from", "source"}}},
+      {"a damaged file", [&] { putBytes(file, "damaged"); }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.make();
+    std::map<fs::path, std::string> before;
+    for (const auto& entry : fs::directory_iterator(folder)) before[entry.path()] = fileBytes(entry.path());
+    {
+      test_support::ReadOnlyFolder readOnly(folder);
+      FoundationWarnings warnings;
+      auto store = openDelayed(std::chrono::milliseconds(0),
+                               {.migrateFrom = {{source, StateStoreKey::fromText(otherKeyText)}}});
+      EXPECT_EQ(store->read("A"), c.expected);
+      store->write("B", Json{{"v", 1}});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !warnings.messages.empty(); }, 10000));
+      EXPECT_EQ(warnings.messages.size(), 1u) << "one line";
+      EXPECT_EQ(store->read("A"), c.expected) << "still in memory";
+      EXPECT_EQ(store->read("B"), (Json{{"v", 1}}));
+      EXPECT_EQ(store->fileReplacements(), 0u);
+    }
+    std::map<fs::path, std::string> after;
+    for (const auto& entry : fs::directory_iterator(folder)) after[entry.path()] = fileBytes(entry.path());
+    EXPECT_EQ(after, before) << "no file changed";
   }
 }
 
-TEST_F(EncryptedFileStoreTest, OnlyTheLastThreeSetAsideFilesAreKept) {
-  fs::create_directories(file.parent_path());
-  std::vector<fs::path> asides;
-  for (int run = 0; run < 5; ++run) {
-    // Each run finds a foreign file: a key store that keeps changing its answer.
-    putBytes(file, "foreign " + std::to_string(run));
-    auto store = open();
-    ASSERT_TRUE(store.setAsideTo().has_value());
-    asides.push_back(*store.setAsideTo());
-  }
-  EXPECT_EQ(EncryptedFileStore::setAsideFiles(file), std::vector<fs::path>(asides.end() - 3, asides.end()))
-      << "the oldest go first";
-  EXPECT_EQ(fileBytes(asides.back()), "foreign 4");
-}
-
-// Two writers on one file (the program started twice), interleaved: every state of the file opens, and
-// the last complete write wins.
+// Two writers on one file, interleaved: every state of the file opens, and the last complete write wins.
+// (Each opens first: an open removes the temporary files its file's earlier writers left.)
 TEST_F(EncryptedFileStoreTest, TwoWritersNeverTearTheFile) {
   fs::create_directories(file.parent_path());
   std::atomic<bool> writing{true};
   std::atomic<int> failedWrites{0};
+  EncryptedFileStore firstStore(file, StateStoreKey::fromText(keyText));
+  EncryptedFileStore secondStore(file, StateStoreKey::fromText(keyText));
   const auto writer = [&](const char* name) {
-    EncryptedFileStore store(file, StateStoreKey::fromText(keyText));
+    EncryptedFileStore& store = std::string_view(name) == "First" ? firstStore : secondStore;
     const std::string pad(16 * 1024, 'p');
     for (int n = 1; n <= 300; ++n) {
       try {
@@ -429,15 +505,10 @@ TEST_F(EncryptedFileStoreTest, TwoWritersNeverTearTheFile) {
       std::ifstream in(file, std::ios::binary);
       if (!in) continue;  // no write has finished yet
       const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      // A copy is opened, so the check never sets the shared file aside.
-      const fs::path copy = fs::path(file) += ".check";
+      const fs::path copy = file.parent_path().parent_path() / "check";
       putBytes(copy, bytes);
-      EncryptedFileStore store(copy, StateStoreKey::fromText(keyText));
       ++checked;
-      if (store.setAsideTo()) {
-        ++unopened;
-        fs::remove(*store.setAsideTo());
-      }
+      if (!test_support::storeOpensWith(copy, StateStoreKey::fromText(keyText))) ++unopened;
     }
   });
   first.join();
@@ -494,28 +565,70 @@ TEST(StateStoreKey, TheEnvironmentOverridesTheBuildSetting) {
   EXPECT_THROW(StateStoreKey::fromBuildSettings(), foundation::ArgumentError);
 }
 
-// A child process writes the store in a loop and is killed at a random moment, again and again. Each
-// time the store must open with a consistent set of records: never unreadable, never a mix of two writes,
-// never older than what a finished write left. With two keys taking turns (two desktops whose key stores
-// differ), every start sets the other key's file aside and takes its own back, and a kill may land in
-// those steps too: each key's records must still come back whole.
-void killWritersAtRandom(const std::vector<const char*>& keys, int rounds) {
+// A child process writes a key's store in a loop and is killed at a random moment, again and again. Each
+// time every key's store must open as the next start would open it, with a consistent set of records: never
+// unreadable, never a mix of two writes, never older than what a finished write left. The earlier versions'
+// single file is there from the start (under the key, or under the former key) and stays as it is. Now and
+// then the key's file is damaged before a round, so the open moves it aside; with a former key, the key
+// store's key is new every few rounds, so the open migrates from the former key's file. A kill may land in
+// any of these steps.
+struct CrashPlan {
+  const char* formerKey;  // null: one key only, the single file is under it
+  int rounds;
+};
+
+void killWritersAtRandom(const CrashPlan& plan) {
   QTemporaryDir dir;
-  const fs::path file = fs::path(dir.path().toStdString()) / "state.store";
+  const fs::path folder = fs::path(dir.path().toStdString()) / "data";
+  fs::create_directories(folder);
+  const fs::path base = folder / "state_store.wdstate";
   std::mt19937 random(30);
-  std::uniform_int_distribution<int> pause(0, 15000);      // microseconds: a few writes at most
-  std::uniform_int_distribution<int> openPause(0, 3000);  // microseconds: within the open
+  std::uniform_int_distribution<int> pause(0, 15000);     // microseconds: a few writes at most
+  std::uniform_int_distribution<int> openPause(0, 20000);  // microseconds: within the open or just after
+  const std::string pad(64 * 1024, 'p');
+  {
+    EncryptedFileStore single(base, StateStoreKey::fromText(plan.formerKey ? plan.formerKey : keyText));
+    single.write("Counter", Json{{"n", 5}, {"pad", pad}});
+    single.write("Other", Json{{"n", 5}});
+  }
+  const std::string singleBytes = fileBytes(base);
+
+  // (key, former key) of each round's writer.
+  const auto keyOfRound = [&](int round) -> std::pair<std::string, std::optional<std::string>> {
+    if (plan.formerKey == nullptr) return {keyText, std::nullopt};
+    if (round % 2 == 1) return {plan.formerKey, std::nullopt};
+    std::string key = "NewKeyStoreKey" + std::to_string(round / 12);
+    key.resize(StateStoreKey::length, '0');
+    return {key, std::string(plan.formerKey)};
+  };
+  std::map<std::string, std::optional<std::string>> keys;  // every key seen, with its former key
   std::map<std::string, int64_t> last;
+  std::map<std::string, std::string> damagedBytes;  // what the test wrote into a key's file
   int killedMidWrite = 0;
   int killedWhileOpening = 0;
-  for (int round = 0; round < rounds; ++round) {
-    const char* key = keys[static_cast<std::size_t>(round) % keys.size()];
-    for (const auto& temporary : EncryptedFileStore::temporaryFiles(file)) fs::remove(temporary);
+  int movedAside = 0;
+  int migrated = 0;
+  for (int round = 0; round < plan.rounds; ++round) {
+    const auto [key, former] = keyOfRound(round);
+    keys[key] = former;
+    const fs::path keyFile = EncryptedFileStore::keyFile(base, StateStoreKey::fromText(key));
+    const bool damage = round % 10 == 5 && fs::exists(keyFile);
+    if (damage) {
+      const std::string bytes = fileBytes(keyFile);
+      damagedBytes[key] = random() % 2 == 0 ? bytes.substr(0, bytes.size() / 2) : std::string(300, 'z');
+      putBytes(keyFile, damagedBytes[key]);
+      last.clear();  // that key starts again, and so may a key that migrates from it
+    }
+    const bool newKey = !fs::exists(keyFile) && EncryptedFileStore::damagedFiles(keyFile).empty();
+    const std::size_t damagedBefore = EncryptedFileStore::damagedFiles(keyFile).size();
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromUtf8(StateStoreKey::environmentVariable), QString::fromLatin1(key));
+    environment.insert(QString::fromUtf8(StateStoreKey::environmentVariable), QString::fromStdString(key));
     QProcess writer;
     writer.setProcessEnvironment(environment);
-    writer.start(QStringLiteral(WD_STATE_STORE_WRITER_PATH), {QString::fromStdString(file.string())});
+    QStringList arguments{QString::fromStdString(base.string())};
+    if (former) arguments << QString::fromStdString(*former);
+    writer.start(QStringLiteral(WD_STATE_STORE_WRITER_PATH), arguments);
     ASSERT_TRUE(writer.waitForStarted(10000));
     QByteArray output;
     const auto waitFor = [&](const char* line) {
@@ -526,9 +639,9 @@ void killWritersAtRandom(const std::vector<const char*>& keys, int rounds) {
       return true;
     };
     ASSERT_TRUE(waitFor("opening")) << writer.readAllStandardError().toStdString();
-    // Every third round is killed within the open; odd rounds let the writer finish a round first, so
-    // the records must move on.
-    const bool inOpen = round % 3 == 2;
+    // Every third round, and half of those that migrate or move a damaged file aside, are killed at a random
+    // moment from the open on; odd rounds let the writer finish a round first, so the records must move on.
+    const bool inOpen = round % 3 == 2 || ((newKey || damage) && random() % 2 == 0);
     const bool mustAdvance = !inOpen && round % 2 == 1;
     if (!inOpen) {
       ASSERT_TRUE(waitFor("ready")) << writer.readAllStandardError().toStdString();
@@ -541,55 +654,67 @@ void killWritersAtRandom(const std::vector<const char*>& keys, int rounds) {
     writer.waitForFinished(10000);
     output += writer.readAllStandardOutput();
     if (inOpen && !output.contains("ready")) ++killedWhileOpening;
-    if (!EncryptedFileStore::temporaryFiles(file).empty()) ++killedMidWrite;
-
-    for (const char* checked : keys) {
+    if (!EncryptedFileStore::temporaryFiles(keyFile).empty()) ++killedMidWrite;
+    if (EncryptedFileStore::damagedFiles(keyFile).size() > damagedBefore) ++movedAside;
+    if (newKey && fs::exists(keyFile)) ++migrated;
+    ASSERT_EQ(fileBytes(base), singleBytes) << "round " << round << ": the single file stays as it is";
+    for (const auto& [checked, checkedFormer] : keys) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", key " + checked);
+      const fs::path checkedFile = EncryptedFileStore::keyFile(base, StateStoreKey::fromText(checked));
+      ASSERT_LE(EncryptedFileStore::damagedFiles(checkedFile).size(), 3u);
       // A copy of the folder is opened, as the next start would open it; the writer's folder stays as it is.
       const fs::path copy = fs::path(dir.path().toStdString()) / "check";
       fs::remove_all(copy);
       fs::create_directories(copy);
-      for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+      for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
       }
-      EncryptedFileStore store(copy / file.filename(), StateStoreKey::fromText(checked));
-      if (keys.size() == 1) {
-        ASSERT_FALSE(store.setAsideTo().has_value()) << "round " << round;
+      std::optional<StateStoreKey> formerKey;
+      if (checkedFormer) formerKey = StateStoreKey::fromText(*checkedFormer);
+      const bool stillDamaged = fs::exists(checkedFile) && fileBytes(checkedFile) == damagedBytes[checked];
+      const auto store =
+          foundation::openKeyStateStore(copy / base.filename(), StateStoreKey::fromText(checked), formerKey);
+      if (!stillDamaged) {
+        ASSERT_FALSE(store->damagedTo().has_value()) << "a kill never leaves a file that does not open";
       }
       std::optional<Json> counter;
       std::optional<Json> other;
-      ASSERT_NO_THROW(counter = store.read("Counter")) << "round " << round;
-      ASSERT_NO_THROW(other = store.read("Other")) << "round " << round;
+      ASSERT_NO_THROW(counter = store->read("Counter"));
+      ASSERT_NO_THROW(other = store->read("Other"));
       int64_t& lastOfKey = last[checked];
       if (!counter) {
-        ASSERT_EQ(lastOfKey, 0) << "round " << round << ": records lost";
-        continue;  // no write has finished yet
+        ASSERT_EQ(lastOfKey, 0) << "records lost";
+        continue;
       }
       const int64_t n = (*counter)["n"].get<int64_t>();
       const int64_t otherN = other ? (*other)["n"].get<int64_t>() : 0;
-      ASSERT_GE(n, lastOfKey) << "round " << round << ": an older state came back";
-      if (mustAdvance && checked == key) {
-        ASSERT_GT(n, lastOfKey) << "round " << round << ": a finished write is missing";
-      }
-      ASSERT_TRUE(otherN == n || otherN == n - 1) << "round " << round << ": records of two different writes";
+      ASSERT_TRUE(otherN == n || otherN == n - 1) << "records of two different writes";
       ASSERT_EQ((*counter)["pad"].get_ref<const std::string&>().size(), 64u * 1024u);
+      // Without a file of its own a key reads a migration source, which is no write of its own.
+      if (!fs::exists(checkedFile)) continue;
+      ASSERT_GE(n, lastOfKey) << "an older state came back";
+      if (mustAdvance && checked == key) {
+        ASSERT_GT(n, lastOfKey) << "a finished write is missing";
+      }
       lastOfKey = n;
     }
   }
   ::testing::Test::RecordProperty("killedMidWrite", killedMidWrite);
   ::testing::Test::RecordProperty("killedWhileOpening", killedWhileOpening);
+  ::testing::Test::RecordProperty("movedAside", movedAside);
+  ::testing::Test::RecordProperty("migrated", migrated);
   EXPECT_GT(killedMidWrite, 0) << "no kill landed inside a write";
-  if (keys.size() > 1) {
-    EXPECT_GT(killedWhileOpening, 0) << "no kill landed inside the open";
-  }
-  for (const auto& [key, n] : last) EXPECT_GT(n, 0) << "the records under each key moved on";
+  EXPECT_GT(killedWhileOpening, 0) << "no kill landed inside the open";
+  EXPECT_GT(movedAside, 0) << "no damaged file was moved aside";
+  EXPECT_GT(migrated, 0) << "no key started from a migration";
 }
 
 TEST(EncryptedFileStoreCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewRecords) {
-  killWritersAtRandom({keyText}, 200);
+  killWritersAtRandom({.formerKey = nullptr, .rounds = 200});
 }
 
-TEST(EncryptedFileStoreCrash, AKillWhileSettingAsideOrTakingBackLosesNoKeysRecords) {
-  killWritersAtRandom({keyText, otherKeyText}, 150);
+TEST(EncryptedFileStoreCrash, AKillWhileMigratingOrMovingAsideLosesNoKeysRecords) {
+  killWritersAtRandom({.formerKey = otherKeyText, .rounds = 150});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <QTemporaryDir>
@@ -32,27 +34,30 @@ constexpr const char* fallbackText = "Fallback0123456789abcdefghijklmn";
 constexpr const char* keptText = "KeptKey0123456789abcdefghijklmno";
 constexpr const char* entry = "state_store_key";
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::fileBytes;
 
 class StateStoreKeyLookupTest : public ::testing::Test {
  protected:
-  EncryptedFileStore open(const foundation::StateStoreKeyChoice& choice) {
-    return EncryptedFileStore(file, choice.key, EncryptedFileStoreOptions{.formerKey = choice.formerKey});
+  std::unique_ptr<EncryptedFileStore> open(const foundation::StateStoreKeyChoice& choice) {
+    return foundation::openKeyStateStore(base, choice.key, choice.formerKey);
   }
-  bool opensWith(const char* keyText) { return test_support::storeOpensWith(file, StateStoreKey::fromText(keyText)); }
+  fs::path fileOf(const std::string& keyText) const {
+    return EncryptedFileStore::keyFile(base, StateStoreKey::fromText(keyText));
+  }
+  bool opensWith(const std::string& keyText) {
+    return test_support::storeOpensWith(fileOf(keyText), StateStoreKey::fromText(keyText));
+  }
 
   test_support::ScopedEnvironmentVariable fallback{std::string(StateStoreKey::environmentVariable), fallbackText};
   QTemporaryDir dir;
-  fs::path file = fs::path(dir.path().toStdString()) / "state.store";
+  fs::path base = fs::path(dir.path().toStdString()) / "state_store.wdstate";
 };
 
-// First start: a new random key goes into the key store and the store is written under it; an existing
-// store under the fallback key is read with it once and moves to the new key with every record.
-TEST_F(StateStoreKeyLookupTest, FirstStartKeepsANewKeyAndMovesTheOldStoreToIt) {
-  EncryptedFileStore(file, StateStoreKey::fromText(fallbackText)).write("LogInBloc", Json{{"user", "MEIER"}});
+// First start: a new random key goes into the key store and its file starts from the records of the
+// earlier versions' single file under the fallback key, which stays as it is.
+TEST_F(StateStoreKeyLookupTest, FirstStartKeepsANewKeyAndStartsFromTheOldStore) {
+  EncryptedFileStore(base, StateStoreKey::fromText(fallbackText)).write("LogInBloc", Json{{"user", "MEIER"}});
+  const std::string single = fileBytes(base);
   auto keyStore = std::make_shared<FakeKeyStore>();
   const auto choice = StateStoreKeyLookup(keyStore, entry).result(1s);
   EXPECT_TRUE(choice.fromKeyStore);
@@ -60,20 +65,17 @@ TEST_F(StateStoreKeyLookupTest, FirstStartKeepsANewKeyAndMovesTheOldStoreToIt) {
   const std::string newKey = *keyStore->secret(entry);
   EXPECT_NO_THROW(StateStoreKey::fromText(newKey));
   EXPECT_NE(newKey, fallbackText);
-  {
-    auto store = open(choice);
-    EXPECT_EQ(store.read("LogInBloc"), (Json{{"user", "MEIER"}}));
-  }
-  EXPECT_TRUE(opensWith(newKey.c_str()));
-  EXPECT_FALSE(opensWith(fallbackText));
+  EXPECT_EQ(open(choice)->read("LogInBloc"), (Json{{"user", "MEIER"}}));
+  EXPECT_TRUE(opensWith(newKey));
+  EXPECT_EQ(fileBytes(base), single);
 
   // The next start finds the key and writes no other.
   const auto next = StateStoreKeyLookup(keyStore, entry).result(1s);
   EXPECT_EQ(keyStore->writes, 1);
-  EXPECT_EQ(open(next).read("LogInBloc"), (Json{{"user", "MEIER"}}));
+  EXPECT_EQ(open(next)->read("LogInBloc"), (Json{{"user", "MEIER"}}));
 }
 
-// Without a key store answer the fallback key is used.
+// Without a key store answer the fallback key is used, with a file of its own.
 TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
   struct Case {
     const char* name;
@@ -90,13 +92,13 @@ TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(file);
+    fs::remove(fileOf(fallbackText));
     const auto started = std::chrono::steady_clock::now();
     const auto choice = StateStoreKeyLookup(c.keyStore, entry).result(50ms);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "the wait is bounded";
     EXPECT_FALSE(choice.fromKeyStore);
     EXPECT_FALSE(choice.formerKey.has_value());
-    open(choice).write("LogInBloc", Json{{"user", "ADMIN"}});
+    open(choice)->write("LogInBloc", Json{{"user", "ADMIN"}});
     EXPECT_TRUE(opensWith(fallbackText));
     if (c.keyStore) {
       EXPECT_EQ(c.keyStore->secret(entry),
@@ -108,114 +110,149 @@ TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
 TEST_F(StateStoreKeyLookupTest, AKeptKeyOpensItsStoreAndAMalformedFallbackDoesNotMatter) {
   auto keyStore = std::make_shared<FakeKeyStore>();
   keyStore->secrets[entry] = keptText;
-  EncryptedFileStore(file, StateStoreKey::fromText(keptText)).write("LogInBloc", Json{{"user", "SCHULZ"}});
+  EncryptedFileStore(fileOf(keptText), StateStoreKey::fromText(keptText)).write("LogInBloc", Json{{"user", "SCHULZ"}});
   test_support::ScopedEnvironmentVariable malformed(std::string(StateStoreKey::environmentVariable), "short");
   const auto choice = StateStoreKeyLookup(keyStore, entry).result(1s);
   EXPECT_TRUE(choice.fromKeyStore);
   EXPECT_FALSE(choice.formerKey.has_value());
-  EXPECT_EQ(open(choice).read("LogInBloc"), (Json{{"user", "SCHULZ"}}));
+  EXPECT_EQ(open(choice)->read("LogInBloc"), (Json{{"user", "SCHULZ"}}));
   // Without the key store the malformed fallback fails the start.
   EXPECT_THROW(StateStoreKeyLookup(nullptr, entry).result(1s), foundation::ArgumentError);
 }
 
-// The key store's answer changes (a reset keyring, another desktop): the file written under the earlier
-// key is set aside byte for byte, the run starts from the initial states, and the records come back as soon
-// as the key store answers with that key again.
-TEST_F(StateStoreKeyLookupTest, RecordsUnderAnEarlierKeyStoreKeyAreSetAsideAndTakenBack) {
-  auto keyStore = std::make_shared<FakeKeyStore>();
-  open(StateStoreKeyLookup(keyStore, entry).result(1s)).write("LogInBloc", Json{{"user", "MEIER"}});
-  const std::string keyA = *keyStore->secret(entry);
-  const std::string run1 = bytesOf(file);
-
-  // (a) The key store answers "missing": a new key, the initial states, run 1's file kept aside.
-  keyStore->secrets.clear();
-  fs::path aside;
-  {
-    auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
-    EXPECT_NE(*keyStore->secret(entry), keyA);
-    EXPECT_EQ(store.read("LogInBloc"), std::nullopt);
-    ASSERT_TRUE(store.setAsideTo().has_value());
-    aside = *store.setAsideTo();
-    store.write("LogInBloc", Json{{"user", "SCHULZ"}});
-  }
-  EXPECT_EQ(bytesOf(aside), run1);
-
-  // (b) The key store answers A again: run 1's records are back, under A, and run 2's file is aside.
-  keyStore->secrets[entry] = keyA;
-  {
-    auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
-    EXPECT_EQ(store.read("LogInBloc"), (Json{{"user", "MEIER"}}));
-    EXPECT_EQ(store.takenBackFrom(), aside);
-    EXPECT_TRUE(store.setAsideTo().has_value());
-  }
-  EXPECT_FALSE(fs::exists(aside));
-  EXPECT_TRUE(opensWith(keyA.c_str()));
-  EXPECT_EQ(EncryptedFileStore::setAsideFiles(file).size(), 1u) << "run 2's file";
-}
-
-// (c) A key store that does not answer in time: that run sets the file aside and saves under the fallback
-// key; a later run whose key store answers takes the set-aside records back where they are the newer,
-// and else moves the fallback run's records to its key.
-TEST_F(StateStoreKeyLookupTest, AfterAKeyStoreThatDidNotAnswerTheNewerRecordsWin) {
-  for (const bool asideIsNewer : {true, false}) {
-    SCOPED_TRACE(asideIsNewer ? "the set-aside file is the newer" : "the fallback run's file is the newer");
-    fs::remove_all(file.parent_path());
-    fs::create_directories(file.parent_path());
-    auto keyStore = std::make_shared<FakeKeyStore>();
-    keyStore->secrets[entry] = keptText;
-    open(StateStoreKeyLookup(keyStore, entry).result(1s)).write("LogInBloc", Json{{"user", "MEIER"}});
-
-    keyStore->behaviour = FakeKeyStore::Behaviour::silent;
-    fs::path aside;
-    {
-      auto store = open(StateStoreKeyLookup(keyStore, entry).result(20ms));
-      EXPECT_EQ(store.read("LogInBloc"), std::nullopt);
-      ASSERT_TRUE(store.setAsideTo().has_value());
-      aside = *store.setAsideTo();
-      store.write("LogInBloc", Json{{"user", "FALLBACK"}});
-    }
-    EXPECT_TRUE(opensWith(fallbackText)) << "that run saved under the fallback key";
-    const auto now = fs::file_time_type::clock::now();
-    fs::last_write_time(aside, now - (asideIsNewer ? 1h : 2h));
-    fs::last_write_time(file, now - (asideIsNewer ? 2h : 1h));
-
-    keyStore->behaviour = FakeKeyStore::Behaviour::answers;
-    {
-      auto store = open(StateStoreKeyLookup(keyStore, entry).result(1s));
-      EXPECT_EQ(store.read("LogInBloc"), (Json{{"user", asideIsNewer ? "MEIER" : "FALLBACK"}}));
-    }
-    EXPECT_TRUE(opensWith(keptText));
-    EXPECT_EQ(fs::exists(aside), !asideIsNewer) << "the older file stays aside";
-  }
-}
-
-// (d) A damaged file under the fallback key, and under WD_STATE_STORE_KEY, is set aside and the next
-// change is saved.
-TEST_F(StateStoreKeyLookupTest, ADamagedFileIsSetAsideInEveryFallbackMode) {
+// A damaged file of the key in use is moved aside and the next change is saved, in every mode.
+TEST_F(StateStoreKeyLookupTest, ADamagedFileIsMovedAsideInEveryMode) {
   struct Case {
     const char* name;
     std::shared_ptr<FakeKeyStore> keyStore;
+    std::string key;
   };
+  auto keeping = std::make_shared<FakeKeyStore>();
+  keeping->secrets[entry] = keptText;
   const std::vector<Case> cases = {
-      {"WD_STATE_STORE_KEY", nullptr},
-      {"key store silent", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::silent)},
+      {"key store", keeping, keptText},
+      {"WD_STATE_STORE_KEY", nullptr, fallbackText},
+      {"key store silent", std::make_shared<FakeKeyStore>(FakeKeyStore::Behaviour::silent), fallbackText},
   };
   for (const auto& c : cases) {
     for (const std::string& damage : {std::string(), std::string("WDSTATE1 cut"), std::string(200, '\x5a')}) {
       SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(damage.size()) + " bytes");
-      fs::remove_all(file.parent_path());
-      fs::create_directories(file.parent_path());
-      { std::ofstream(file, std::ios::binary) << damage; }
+      fs::remove_all(base.parent_path());
+      fs::create_directories(base.parent_path());
+      { std::ofstream(fileOf(c.key), std::ios::binary) << damage; }
       {
         auto store = open(StateStoreKeyLookup(c.keyStore, entry).result(20ms));
-        ASSERT_TRUE(store.setAsideTo().has_value());
-        EXPECT_EQ(bytesOf(*store.setAsideTo()), damage);
-        store.write("LogInBloc", Json{{"user", "ADMIN"}});
+        ASSERT_TRUE(store->damagedTo().has_value());
+        EXPECT_EQ(fileBytes(*store->damagedTo()), damage);
+        store->write("LogInBloc", Json{{"user", "ADMIN"}});
       }
-      EXPECT_EQ(open(StateStoreKeyLookup(c.keyStore, entry).result(20ms)).read("LogInBloc"),
+      EXPECT_EQ(open(StateStoreKeyLookup(c.keyStore, entry).result(20ms))->read("LogInBloc"),
                 (Json{{"user", "ADMIN"}}));
     }
   }
+}
+
+// Runs whose key store answers differently from run to run (found K1, found K2, missing so a new key is
+// made, late, unavailable) or that take WD_STATE_STORE_KEY, each adding its own record: after every run,
+// the next run under the same key reads exactly what that key's last run left; a run changes no file but its
+// own key's; a key's first run starts from the earlier versions' single file under its key, else (a key store
+// key) from the fallback key's records. File times moved far into the future or the past change nothing.
+TEST_F(StateStoreKeyLookupTest, EachKeyReadsWhatItsLastRunLeftWhateverTheKeyStoreAnswers) {
+  enum class Answer { foundK1, foundK2, missing, late, unavailable, environment };
+  constexpr const char* k1 = "KeyStoreKeyOne0123456789abcdefgh";
+  constexpr const char* k2 = "KeyStoreKeyTwo0123456789abcdefgh";
+  constexpr const char* environmentKey = "EnvironmentKey0123456789abcdefgh";
+  constexpr int sequences = 300;
+  constexpr int runsPerSequence = 24;
+  std::mt19937 random(60);
+  std::map<Answer, int> answers;
+  int migrations = 0;
+  for (int sequence = 0; sequence < sequences; ++sequence) {
+    fs::remove_all(base.parent_path());
+    fs::create_directories(base.parent_path());
+    // What each key's last run left; absent: the key has had no run.
+    std::map<std::string, Json> left;
+    // The earlier versions' single file, under one of the keys or none.
+    std::optional<std::string> singleKey;
+    const int start = static_cast<int>(random() % 4);
+    if (start > 0) {
+      singleKey = start == 1 ? fallbackText : start == 2 ? k1 : environmentKey;
+      EncryptedFileStore(base, StateStoreKey::fromText(*singleKey)).write("Runs", Json::array({"single"}));
+    }
+    auto keyStore = std::make_shared<FakeKeyStore>();
+    for (int run = 0; run < runsPerSequence; ++run) {
+      const auto answer = static_cast<Answer>(random() % 6);
+      ++answers[answer];
+      SCOPED_TRACE("sequence " + std::to_string(sequence) + ", run " + std::to_string(run) + ", answer " +
+                   std::to_string(static_cast<int>(answer)));
+      keyStore->behaviour = FakeKeyStore::Behaviour::answers;
+      keyStore->answerDelay.reset();
+      std::shared_ptr<FakeKeyStore> asked = keyStore;
+      std::optional<test_support::ScopedEnvironmentVariable> environment;
+      switch (answer) {
+        case Answer::foundK1: keyStore->secrets[entry] = k1; break;
+        case Answer::foundK2: keyStore->secrets[entry] = k2; break;
+        case Answer::missing: keyStore->secrets.erase(entry); break;
+        case Answer::late: keyStore->answerDelay = 5ms; break;  // after the bound of 0 ms
+        case Answer::unavailable: keyStore->behaviour = FakeKeyStore::Behaviour::unavailable; break;
+        case Answer::environment:
+          asked = nullptr;
+          environment.emplace(std::string(StateStoreKey::environmentVariable), environmentKey);
+          break;
+      }
+      const auto choice = StateStoreKeyLookup(asked, entry).result(0ms);
+      const std::string key = choice.fromKeyStore ? *keyStore->secret(entry)
+                              : answer == Answer::environment ? environmentKey
+                                                              : fallbackText;
+      ASSERT_EQ(StateStoreKey::fromText(key).fingerprint(), choice.key.fingerprint());
+
+      // What the run must read.
+      Json expected = Json::array();
+      if (left.contains(key)) {
+        expected = left[key];
+      } else if (singleKey == key) {
+        expected = Json::array({"single"});
+      } else if (choice.fromKeyStore && left.contains(fallbackText)) {
+        expected = left[fallbackText];
+        ++migrations;
+      } else if (choice.fromKeyStore && singleKey == fallbackText) {
+        expected = Json::array({"single"});
+      }
+
+      std::map<fs::path, std::string> others;
+      const fs::path own = fileOf(key);
+      for (const auto& entry : fs::directory_iterator(base.parent_path())) {
+        if (entry.path() != own) others[entry.path()] = fileBytes(entry.path());
+      }
+      {
+        auto store = open(choice);
+        const std::optional<Json> runs = store->read("Runs");
+        ASSERT_EQ(runs.value_or(Json::array()), expected);
+        Json next = expected;
+        next.push_back(run);
+        store->write("Runs", next);
+        left[key] = next;
+      }
+      for (const auto& entry : fs::directory_iterator(base.parent_path())) {
+        if (entry.path() != own) {
+          ASSERT_TRUE(others.contains(entry.path())) << "a new file " << entry.path();
+          EXPECT_EQ(fileBytes(entry.path()), others[entry.path()]) << entry.path() << " changed";
+        }
+      }
+      ASSERT_EQ(others.size() + 1, static_cast<std::size_t>(std::distance(
+                                       fs::directory_iterator(base.parent_path()), fs::directory_iterator())));
+
+      // Times that say nothing: some files far in the future, some far in the past.
+      for (const auto& entry : fs::directory_iterator(base.parent_path())) {
+        const auto shift = (random() % 2 == 0 ? 1 : -1) * std::chrono::hours(24 * (1 + random() % 3650));
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() + shift);
+      }
+    }
+  }
+  for (const auto& [answer, count] : answers) RecordProperty("answer" + std::to_string(static_cast<int>(answer)), count);
+  RecordProperty("migrationsFromTheFallbackKey", migrations);
+  EXPECT_EQ(answers.size(), 6u);
+  EXPECT_GT(migrations, 0);
 }
 
 }  // namespace

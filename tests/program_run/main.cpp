@@ -118,6 +118,11 @@ int main(int argc, char** argv) {
   if (!directory.isValid()) return 3;
   const QString record = directory.filePath(QStringLiteral("host-record.txt"));
   const std::filesystem::path storage = std::filesystem::path(directory.filePath(QStringLiteral("support")).toStdString());
+  // The program's own runtime folder: its local socket for later starts lives there.
+  const QString runtime = directory.filePath(QStringLiteral("runtime"));
+  std::filesystem::create_directories(runtime.toStdString());
+  std::filesystem::permissions(runtime.toStdString(), std::filesystem::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
   int code = 0;
   bool finished = false;
   std::string signedIn;
@@ -167,9 +172,10 @@ int main(int argc, char** argv) {
     finished = driver.finished();
     if (!finished) std::fprintf(stderr, "the program ended waiting for: %s\n", driver.waitingFor());
 
-    foundation::EncryptedFileStore store(storage / wd_desktop::stateStoreFileName,
-                                         foundation::StateStoreKey::fromBuildSettings());
-    if (const auto logIn = store.read("LogInBloc")) signedIn = logIn->value("user", "");
+    const foundation::StateStoreKey key = foundation::StateStoreKey::fromBuildSettings();
+    const auto records = foundation::EncryptedFileStore::recordsOf(
+        foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key);
+    if (records && records->contains("LogInBloc")) signedIn = records->at("LogInBloc").value("user", "");
   }
 
   bool passed = finished && code == 0;

@@ -1,13 +1,12 @@
 #include "support/fake_key_store.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace test_support {
 
 void FakeKeyStore::readSecret(const std::string& name, std::function<void(Answer)> done) {
   if (answerDelay) {
-    QTimer::singleShot(*answerDelay, QCoreApplication::instance(), [this, name, done = std::move(done)]() mutable {
+    QTimer::singleShot(*answerDelay, _delayed.get(), [this, name, done = std::move(done)]() mutable {
       if (beforeAnswer) beforeAnswer();
       const auto delay = answerDelay;
       answerDelay.reset();

@@ -5,8 +5,11 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include <QObject>
 
 #include "foundation/key_store.h"
 
@@ -35,6 +38,10 @@ class FakeKeyStore : public foundation::KeyStore {
   // waits for its unlock prompt); `beforeAnswer` runs just before.
   std::optional<std::chrono::milliseconds> answerDelay;
   std::function<void()> beforeAnswer;
+
+ private:
+  // The context of delayed answers: they are dropped when the key store ends.
+  std::unique_ptr<QObject> _delayed = std::make_unique<QObject>();
 };
 
 }  // namespace test_support

@@ -1,8 +1,10 @@
 #pragma once
-// Looks into a state store file without opening it as a store would (a store sets aside a file that
-// does not open with its key).
+// Looks into a state store file without opening it as a store would (a store moves a file that does not
+// open with its key aside).
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -11,33 +13,24 @@
 
 namespace test_support {
 
+// The file's bytes; empty when it cannot be read.
+inline std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The record under `record` in the store file read with the key: nothing when the file does not open with
-// it or holds no such record. The file itself is left as it is (a copy is opened).
+// it or holds no such record. The file is left as it is.
 inline std::optional<foundation::Json> storeRecord(const std::filesystem::path& file,
-                                                   const foundation::StateStoreKey& key, const std::string& record,
-                                                   bool* opens = nullptr) {
-  const std::filesystem::path copy = std::filesystem::path(file) += ".look";
-  std::filesystem::remove_all(copy);
-  std::error_code error;
-  std::filesystem::copy_file(file, copy, error);
-  std::optional<foundation::Json> found;
-  bool opened = false;
-  if (!error) {
-    foundation::EncryptedFileStore store(copy, key);
-    opened = !store.setAsideTo().has_value();
-    if (opened) found = store.read(record);
-    if (store.setAsideTo()) std::filesystem::remove(*store.setAsideTo());
-  }
-  std::filesystem::remove(copy, error);
-  if (opens != nullptr) *opens = opened;
-  return found;
+                                                   const foundation::StateStoreKey& key, const std::string& record) {
+  const std::optional<foundation::Json> records = foundation::EncryptedFileStore::recordsOf(file, key);
+  if (!records || !records->contains(record)) return std::nullopt;
+  return records->at(record);
 }
 
 // Whether the store file opens with the key.
 inline bool storeOpensWith(const std::filesystem::path& file, const foundation::StateStoreKey& key) {
-  bool opens = false;
-  storeRecord(file, key, "", &opens);
-  return opens;
+  return foundation::EncryptedFileStore::recordsOf(file, key).has_value();
 }
 
 }  // namespace test_support

@@ -63,8 +63,10 @@ constexpr int kWaitMs = 10'000;
 
 // The program against the sample host, which records how it was started.
 // A store file left by an earlier run under the key, its LogInBloc record naming the user.
+// (nullptr: the build setting's key).
 void writeSignedInUser(const std::filesystem::path& file, const char* key, const char* user) {
-  foundation::EncryptedFileStore(file, foundation::StateStoreKey::fromText(key))
+  foundation::EncryptedFileStore(file, key ? foundation::StateStoreKey::fromText(key)
+                                           : foundation::StateStoreKey::fromBuildSettings())
       .write("LogInBloc",
              foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", user}, {"refreshToken", nullptr}});
 }
@@ -82,7 +84,12 @@ class StartUpTest : public test_support::DemoProgramTest {
     startDemoProgram({.keyStore = std::move(keyStore), .stateWriteDelay = writeDelay});
   }
 
-  std::filesystem::path storeFile() const { return storageDirectory() / wd_desktop::stateStoreFileName; }
+  // The earlier versions' single file, and the file of a key (the build setting's when none is given).
+  std::filesystem::path singleFile() const { return storageDirectory() / wd_desktop::stateStoreFileName; }
+  std::filesystem::path storeFile(std::optional<std::string> keyText = std::nullopt) const {
+    return foundation::EncryptedFileStore::keyFile(
+        singleFile(), keyText ? foundation::StateStoreKey::fromText(*keyText) : foundation::StateStoreKey::fromBuildSettings());
+  }
 
   int requestsTo(const std::string& path) const {
     int count = 0;
@@ -155,8 +162,7 @@ TEST_F(StartUpTest, SigningInThroughTheLoginPageReachesTheHomeRoute) {
   // The signed-in user is in the encrypted store for the next run.
   started.store->flush();
   RecordProperty("storeFileReplacementsByTheHomePage", static_cast<int>(started.store->fileReplacements()));
-  foundation::EncryptedFileStore store(storageDirectory() / wd_desktop::stateStoreFileName,
-                                       foundation::StateStoreKey::fromBuildSettings());
+  foundation::EncryptedFileStore store(storeFile(), foundation::StateStoreKey::fromBuildSettings());
   const auto logIn = store.read("LogInBloc");
   ASSERT_TRUE(logIn.has_value());
   EXPECT_EQ(logIn->at("user"), "MEIER");
@@ -323,32 +329,33 @@ TEST_F(StartUpTest, AMalformedStoreKeyEndsTheStartWithAGermanMessage) {
   EXPECT_TRUE(other->informativeText().contains(QStringLiteral("disk on fire")));
 }
 
-// With a key store, the state store moves from the build setting's key to the key store's own key, and
-// the signed-in user of the last run is still there.
-TEST_F(StartUpTest, TheStoreKeyComesFromTheKeyStoreAndAnOldStoreMovesToIt) {
+// With a key store, the key store's key gets a file of its own whose first records come from the earlier
+// versions' single file under the build setting's key; that file stays as it is, so an older version still
+// reads it.
+TEST_F(StartUpTest, TheStoreKeyComesFromTheKeyStoreAndStartsFromTheOldStore) {
   std::filesystem::create_directories(storageDirectory());
-  foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromBuildSettings())
-      .write("LogInBloc",
-             foundation::Json{{"isProcessing", false}, {"license", ""}, {"user", "SCHULZ"}, {"refreshToken", nullptr}});
+  writeSignedInUser(singleFile(), nullptr, "SCHULZ");
+  const std::string single = test_support::fileBytes(singleFile());
   auto keyStore = std::make_shared<test_support::FakeKeyStore>();
   startProgram(wd_desktop::stateWriteDelay, keyStore);
   EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user(), "SCHULZ");
   started.store->flush();
   const auto kept = keyStore->secret(wd_desktop::keyStoreEntry);
   ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(foundation::EncryptedFileStore(storeFile(), foundation::StateStoreKey::fromText(*kept))
-                .read("LogInBloc")
+  EXPECT_EQ(started.store->file(), storeFile(*kept));
+  EXPECT_EQ(test_support::storeRecord(storeFile(*kept), foundation::StateStoreKey::fromText(*kept), "LogInBloc")
                 ->at("user"),
             "SCHULZ");
-  EXPECT_FALSE(test_support::storeOpensWith(storeFile(), foundation::StateStoreKey::fromBuildSettings()));
+  EXPECT_EQ(test_support::fileBytes(singleFile()), single);
 }
 
-// The key store's answer changes between runs (a reset keyring): the run starts from the initial states
-// with the earlier file set aside, and the records come back when the key store answers with that key again.
+// The key store's answer changes between runs (a reset keyring): each key reads and writes its own file, so
+// the records of the earlier key come back, unchanged, when the key store answers with it again.
 TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
   std::filesystem::create_directories(storageDirectory());
   constexpr const char* keyA = "KeyStoreKeyA0123456789abcdefghij";
-  writeSignedInUser(storeFile(), keyA, "SCHULZ");
+  writeSignedInUser(storeFile(keyA), keyA, "SCHULZ");
+  const std::string filed = test_support::fileBytes(storeFile(keyA));
   const auto restart = [&](std::shared_ptr<test_support::FakeKeyStore> keyStore) {
     started.window.reset();
     started.store.reset();
@@ -358,19 +365,13 @@ TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
   };
   auto keyStore = std::make_shared<test_support::FakeKeyStore>();  // a reset keyring: no entry
   EXPECT_EQ(restart(keyStore), "");
-  ASSERT_TRUE(started.store->setAsideTo().has_value());
-  EXPECT_EQ(test_support::storeRecord(*started.store->setAsideTo(), foundation::StateStoreKey::fromText(keyA),
-                                      "LogInBloc")
-                ->at("user"),
-            "SCHULZ");
   started.store->flush();
-  EXPECT_TRUE(std::filesystem::exists(storeFile())) << "that run saves its state";
+  EXPECT_TRUE(std::filesystem::exists(storeFile(*keyStore->secret(wd_desktop::keyStoreEntry))))
+      << "that run saves its state in its own key's file";
+  EXPECT_EQ(test_support::fileBytes(storeFile(keyA)), filed);
 
   keyStore->secrets[wd_desktop::keyStoreEntry] = keyA;
   EXPECT_EQ(restart(keyStore), "SCHULZ");
-  started.store->flush();
-  EXPECT_EQ(test_support::storeRecord(storeFile(), foundation::StateStoreKey::fromText(keyA), "LogInBloc")->at("user"),
-            "SCHULZ");
 }
 
 // A key store that answers late (a locked one waits for its unlock prompt) does not hold the window: it is
@@ -378,7 +379,7 @@ TEST_F(StartUpTest, StoredStateSurvivesAKeyStoreThatAnswersDifferently) {
 TEST_F(StartUpTest, ALateKeyStoreAnswerDoesNotHoldTheWindow) {
   std::filesystem::create_directories(storageDirectory());
   constexpr const char* kept = "KeyStoreKeyB0123456789abcdefghij";
-  writeSignedInUser(storeFile(), kept, "MEIER");
+  writeSignedInUser(storeFile(kept), kept, "MEIER");
   auto keyStore = std::make_shared<test_support::FakeKeyStore>();
   keyStore->secrets[wd_desktop::keyStoreEntry] = kept;
   keyStore->answerDelay = 300ms;
@@ -394,7 +395,8 @@ TEST_F(StartUpTest, ALateKeyStoreAnswerDoesNotHoldTheWindow) {
   EXPECT_TRUE(started.window->isVisible());
   EXPECT_EQ(started.window->size(), QSize(900, 600));
   EXPECT_EQ(ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user(), "MEIER");
-  EXPECT_FALSE(started.store->setAsideTo().has_value());
+  EXPECT_EQ(started.store->file(), storeFile(kept));
+  EXPECT_FALSE(started.store->damagedTo().has_value());
   EXPECT_EQ(started.app->router()->currentRoute(), AppRoute::loginRoute);
 }
 

@@ -1,12 +1,14 @@
-// Writes the encrypted state store given as the argument until it is killed. The key comes from
-// WD_STATE_STORE_KEY. Each round writes "Counter" {n, pad} and then "Other" {n}, so a consistent file
-// holds Other.n == Counter.n or Counter.n - 1. Prints "opening" before the store is opened (which sets
-// aside a file under another key and takes back one under this key), "ready" once it is open and "wrote"
-// after each round.
+// Writes the encrypted state store of a key until it is killed: the key's own file beside BASE (the single
+// file of earlier versions), as the program opens it. The key comes from WD_STATE_STORE_KEY; FORMER_KEY, when
+// given, is the key a key without a file migrates from. Each round writes "Counter" {n, pad} and then
+// "Other" {n}, so a consistent file holds Other.n == Counter.n or Counter.n - 1. Prints "opening" before the
+// store is opened (which may migrate records or move a damaged file aside), "ready" once it is open and
+// "wrote" after each round.
 
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,26 +16,28 @@
 #include "foundation/encrypted_file_store.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: state_store_writer STORE_FILE\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: state_store_writer BASE [FORMER_KEY]\n");
     return 2;
   }
   try {
     std::printf("opening\n");
     std::fflush(stdout);
-    foundation::EncryptedFileStore store(argv[1], foundation::StateStoreKey::fromBuildSettings());
+    std::optional<foundation::StateStoreKey> former;
+    if (argc == 3) former = foundation::StateStoreKey::fromText(argv[2]);
+    const auto store = foundation::openKeyStateStore(argv[1], foundation::StateStoreKey::fromBuildSettings(), former);
     int64_t n = 0;
-    if (auto counter = store.read("Counter")) {
+    if (auto counter = store->read("Counter")) {
       n = (*counter)["n"].get<int64_t>();
-      store.write("Other", foundation::Json{{"n", n}});  // finishes the round a killed writer left open
+      store->write("Other", foundation::Json{{"n", n}});  // finishes the round a killed writer left open
     }
     const std::string pad(64 * 1024, 'p');
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
       ++n;
-      store.write("Counter", foundation::Json{{"n", n}, {"pad", pad}});
-      store.write("Other", foundation::Json{{"n", n}});
+      store->write("Counter", foundation::Json{{"n", n}, {"pad", pad}});
+      store->write("Other", foundation::Json{{"n", n}});
       std::printf("wrote\n");
       std::fflush(stdout);
     }

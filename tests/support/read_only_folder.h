@@ -1,0 +1,47 @@
+#pragma once
+// Makes a folder one the calling thread cannot change while the object lives: its write permission goes,
+// and where the test runs as root, which ignores permissions, the thread also drops the capability that
+// lets it do so (it comes back when the object ends).
+
+#include <filesystem>
+
+#ifdef __linux__
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace test_support {
+
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+    namespace fs = std::filesystem;
+    fs::permissions(_folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    _setOverride(false);
+  }
+  ~ReadOnlyFolder() {
+    _setOverride(true);
+    std::filesystem::permissions(_folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
+  void _setOverride([[maybe_unused]] bool on) {
+#ifdef __linux__
+    if (::geteuid() != 0) return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return;
+    constexpr unsigned int bit = 1u << CAP_DAC_OVERRIDE;
+    data[0].effective = on ? (data[0].effective | (data[0].permitted & bit)) : (data[0].effective & ~bit);
+    ::syscall(SYS_capset, &header, data);
+#endif
+  }
+
+  std::filesystem::path _folder;
+};
+
+}  // namespace test_support
