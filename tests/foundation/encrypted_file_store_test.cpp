@@ -27,6 +27,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/json_text.h"
+#include "support/captured_warnings.h"
 #include "support/scoped_environment.h"
 #include "support/state_store_files.h"
 
@@ -51,32 +52,6 @@ void putBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
-
-// Counts the warnings of the foundation's logging category while it lives.
-class FoundationWarnings {
- public:
-  FoundationWarnings() {
-    active() = this;
-    _previous = qInstallMessageHandler(&FoundationWarnings::handle);
-  }
-  ~FoundationWarnings() {
-    qInstallMessageHandler(_previous);
-    active() = nullptr;
-  }
-  std::vector<std::string> messages;
-
- private:
-  static FoundationWarnings*& active() {
-    static FoundationWarnings* current = nullptr;
-    return current;
-  }
-  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (active() != nullptr && type == QtWarningMsg && context.category == std::string_view("wd.foundation")) {
-      active()->messages.push_back(message.toStdString());
-    }
-  }
-  QtMessageHandler _previous = nullptr;
-};
 
 class EncryptedFileStoreTest : public ::testing::Test {
  protected:
@@ -156,7 +131,7 @@ TEST_F(EncryptedFileStoreTest, AFileThatOpensWithNoKnownKeyIsSetAsideAndTheStore
     fs::remove_all(file.parent_path());
     fs::create_directories(file.parent_path());
     putBytes(file, c.bytes);
-    FoundationWarnings warnings;
+    test_support::CapturedWarnings warnings("wd.foundation");
     auto store = open(c.key);
     ASSERT_TRUE(store.setAsideTo().has_value());
     const fs::path aside = *store.setAsideTo();
@@ -271,7 +246,7 @@ TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmptyAndIsLeftAlon
     fs::create_directories(file.parent_path());
     c.make();
     const auto type = fs::symlink_status(file).type();
-    FoundationWarnings warnings;
+    test_support::CapturedWarnings warnings("wd.foundation");
     auto store = openDelayed(std::chrono::hours(1));
     EXPECT_EQ(warnings.messages.size(), 1u);
     EXPECT_NO_THROW(EXPECT_EQ(store->read("A"), std::nullopt));
@@ -292,7 +267,7 @@ TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
   // A file where the store's folder should be: every write fails until it goes.
   fs::create_directories(file.parent_path().parent_path());
   putBytes(file.parent_path(), "a file where the folder should be");
-  FoundationWarnings warnings;
+  test_support::CapturedWarnings warnings("wd.foundation");
   auto store = openDelayed(std::chrono::milliseconds(0));
   const std::size_t atOpen = warnings.messages.size();
   for (int round = 0; round < 3; ++round) {
