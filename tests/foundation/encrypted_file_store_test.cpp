@@ -27,6 +27,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/json_text.h"
+#include "support/captured_warnings.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
 #include "support/state_store_files.h"
@@ -49,32 +50,6 @@ void putBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
-
-// Counts the warnings of the foundation's logging category while it lives.
-class FoundationWarnings {
- public:
-  FoundationWarnings() {
-    active() = this;
-    _previous = qInstallMessageHandler(&FoundationWarnings::handle);
-  }
-  ~FoundationWarnings() {
-    qInstallMessageHandler(_previous);
-    active() = nullptr;
-  }
-  std::vector<std::string> messages;
-
- private:
-  static FoundationWarnings*& active() {
-    static FoundationWarnings* current = nullptr;
-    return current;
-  }
-  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (active() != nullptr && type == QtWarningMsg && context.category == std::string_view("wd.foundation")) {
-      active()->messages.push_back(message.toStdString());
-    }
-  }
-  QtMessageHandler _previous = nullptr;
-};
 
 class EncryptedFileStoreTest : public ::testing::Test {
  protected:
@@ -154,7 +129,7 @@ TEST_F(EncryptedFileStoreTest, AFileThatDoesNotOpenIsMovedAsideAndTheStoreSavesA
     fs::remove_all(file.parent_path());
     fs::create_directories(file.parent_path());
     putBytes(file, c.bytes);
-    FoundationWarnings warnings;
+    test_support::CapturedWarnings warnings("wd.foundation");
     const fs::path aside = fs::path(file) += ".damaged-1";
     {
       auto store = open(c.key);
@@ -296,7 +271,7 @@ TEST_F(EncryptedFileStoreTest, AStoreFileThatCannotBeReadOpensEmptyAndIsLeftAlon
     fs::create_directories(file.parent_path());
     c.make();
     const auto type = fs::symlink_status(file).type();
-    FoundationWarnings warnings;
+    test_support::CapturedWarnings warnings("wd.foundation");
     auto store = openDelayed(std::chrono::hours(1));
     EXPECT_EQ(warnings.messages.size(), 1u);
     EXPECT_NO_THROW(EXPECT_EQ(store->read("A"), std::nullopt));
@@ -317,7 +292,7 @@ TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
   // A file where the store's folder should be: every write fails until it goes.
   fs::create_directories(file.parent_path().parent_path());
   putBytes(file.parent_path(), "a file where the folder should be");
-  FoundationWarnings warnings;
+  test_support::CapturedWarnings warnings("wd.foundation");
   auto store = openDelayed(std::chrono::milliseconds(0));
   const std::size_t atOpen = warnings.messages.size();
   for (int round = 0; round < 3; ++round) {
@@ -460,7 +435,7 @@ TEST_F(EncryptedFileStoreTest, InAReadOnlyFolderTheRecordsThatOpenedAreUsed) {
     for (const auto& entry : fs::directory_iterator(folder)) before[entry.path()] = fileBytes(entry.path());
     {
       test_support::ReadOnlyFolder readOnly(folder);
-      FoundationWarnings warnings;
+      test_support::CapturedWarnings warnings("wd.foundation");
       auto store = openDelayed(std::chrono::milliseconds(0),
                                {.migrateFrom = {{source, StateStoreKey::fromText(otherKeyText)}}});
       EXPECT_EQ(store->read("A"), c.expected);

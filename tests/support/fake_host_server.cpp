@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include <sys/socket.h>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -231,6 +233,20 @@ void FakeHostServer::answerInReverseOrder(std::size_t count) {
   _held.clear();
 }
 
+void FakeHostServer::setReading(bool on) {
+  _reading = on;
+  if (!on) {
+    // Inherited by the connections accepted later; an explicit size also stops the kernel growing it.
+    const int bytes = 16 * 1024;
+    ::setsockopt(static_cast<int>(_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+  }
+  for (Connection* connection : findChildren<Connection*>(Qt::FindDirectChildrenOnly)) {
+    // Qt's own buffer holds at most one byte while off.
+    connection->socket->setReadBufferSize(on ? 0 : 1);
+    if (on) onBytes(connection);
+  }
+}
+
 void FakeHostServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     ++_accepted;
@@ -241,12 +257,14 @@ void FakeHostServer::onNewConnection() {
       continue;
     }
     auto* connection = new Connection(socket, this);
+    if (!_reading) socket->setReadBufferSize(1);
     QObject::connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { onBytes(connection); });
     QObject::connect(socket, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
   }
 }
 
 void FakeHostServer::onBytes(Connection* connection) {
+  if (!_reading) return;
   connection->buffer += connection->socket->readAll().toStdString();
   pelmor_connection::FrameReadResult read = pelmor_connection::readFrames(connection->buffer);
   if (read.fault) {

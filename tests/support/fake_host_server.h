@@ -136,6 +136,9 @@ class FakeHostServer : public QObject {
   void dropConnections();
   // On: closes each new connection as soon as it is accepted, before reading anything.
   void setCloseOnAccept(bool on) { _closeOnAccept = on; }
+  // Off: the connections take no more bytes from their sockets, and connections accepted from then on
+  // have a small receive buffer, so a client's writes stall. On again (the default): they read what waits.
+  void setReading(bool on);
   // Stops listening and closes every connection; start listens again on the same port.
   void stop();
   void start();
@@ -167,6 +170,7 @@ class FakeHostServer : public QObject {
   std::size_t _accepted = 0;
   std::size_t _protocolErrors = 0;
   bool _closeOnAccept = false;
+  bool _reading = true;
 };
 
 }  // namespace test_support

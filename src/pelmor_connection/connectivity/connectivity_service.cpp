@@ -122,6 +122,8 @@ QCoro::Task<> ConnectivityService::sendWaitingRequests() {
 
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
   const QPointer<const QObject> alive(&_lifetime);
+  co_await _deleteDeliveredRequests();
+  if (!alive) co_return;
   auto& locator = foundation::ServiceLocator::instance();
   // Without a registered client nothing can be verified.
   if (!locator.isRegistered<SorvaneApiClient>()) co_return;
@@ -140,6 +142,25 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
   }
 }
 
+QCoro::Task<> ConnectivityService::_deleteDeliveredRequests() {
+  const QPointer<const QObject> alive(&_lifetime);
+  const auto accessor = _waitingRequestsDataAccessor;
+  for (auto company = _deliveredNotDeleted.begin(); company != _deliveredNotDeleted.end();) {
+    for (auto id = company->second.begin(); id != company->second.end();) {
+      bool deleted = false;
+      try {
+        co_await accessor->deleteRequest(company->first, *id);
+        deleted = true;
+      } catch (const IApiException&) {
+        // Logged by the queue; tried again next pass.
+      }
+      if (!alive) co_return;
+      id = deleted ? company->second.erase(id) : std::next(id);
+    }
+    company = company->second.empty() ? _deliveredNotDeleted.erase(company) : std::next(company);
+  }
+}
+
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string company) {
   const QPointer<const QObject> alive(&_lifetime);
   const auto accessor = _waitingRequestsDataAccessor;
@@ -152,6 +173,11 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
   std::set<std::string> failedKeys;
   std::set<std::string> notReadyKeys;
   for (const auto& request : requests) {
+    // Delivered already; only its delete is still to come.
+    if (const auto delivered = _deliveredNotDeleted.find(company);
+        delivered != _deliveredNotDeleted.end() && delivered->second.contains(request.id)) {
+      continue;
+    }
     const auto& key = request.resourceKey;
     if (key && rejectedKeys.contains(*key)) continue;
     if (request.requestStatus == RequestStatus::rejectLimitReached) {
@@ -192,12 +218,17 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
       failure = replayFailureWithOwnCode(IApiException::unknownCode, description, notSendableErrorCode);
     }
 
-    try {
-      if (!failure) {
+    if (!failure) {
+      try {
         co_await accessor->deleteRequest(company, request.id);
-        if (!alive) co_return;
-        continue;
+      } catch (const IApiException&) {
+        // Logged by the queue. Never sent again: the next pass deletes it before it sends anything.
+        if (alive) _deliveredNotDeleted[company].insert(request.id);
       }
+      if (!alive) co_return;
+      continue;
+    }
+    try {
       const int code = failure->apiException().code();
       if (code == 401 || code == 502) co_return;
       try {

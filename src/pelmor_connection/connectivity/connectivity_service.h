@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -95,6 +97,8 @@ class ConnectivityService {
   // Starts the replay of waiting requests on the first event.
   void _startReplayOnFirstChange();
   QCoro::Task<> _sendWaitingRequestsPass();
+  // Deletes the requests that were delivered but whose delete failed.
+  QCoro::Task<> _deleteDeliveredRequests();
   QCoro::Task<> _sendWaitingRequestsOfCompany(std::string company);
 
   std::optional<ConnectivityResult> _lastConnectivityResult;
@@ -107,6 +111,8 @@ class ConnectivityService {
   // Its API handler sends the replayed requests.
   std::shared_ptr<DocumentsDataAccessor> _documentsDataAccessor;
   bool _isReplayStarted = false;
+  // Ids of delivered requests whose delete failed, by company: never sent again, deleted first next pass.
+  std::map<std::string, std::set<int64_t>> _deliveredNotDeleted;
   std::chrono::milliseconds _replayInterval;
   foundation::Subscription _subscription;
   // Last, so destroyed first: a pass or check that resumes afterwards finds it gone and ends without

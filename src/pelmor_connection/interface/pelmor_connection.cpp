@@ -12,6 +12,7 @@
 #include "pelmor_connection/data_accessor/resource_accessors/items_data_accessor.h"
 #include "pelmor_connection/data_accessor/resource_accessors/serviced_objects_data_accessor.h"
 #include "pelmor_connection/data_accessor/rights/rights_reader.h"
+#include "pelmor_connection/logging.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 
 namespace pelmor_connection {
@@ -37,6 +38,7 @@ PelmorConnection::PelmorConnection(std::function<void(std::string)> onPelmorVers
       onPelmorVersion(version);
     };
   }
+  callbacks.onErrorLog = errorLogWritingEachFailureOnce();
   callbacks.getLicense = std::move(getLicense);
   callbacks.getUser = [] { return std::string(); };
   locator.registerSingleton<SorvaneApiClient>(std::make_shared<SorvaneApiClient>(std::move(callbacks)));

@@ -9,6 +9,14 @@
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+using NativeSocket = SOCKET;
+#else
+#include <sys/socket.h>
+using NativeSocket = int;
+#endif
+
 #include "foundation/errors.h"
 #include "foundation/event_loop_waits.h"
 #include "foundation/json_text.h"
@@ -328,6 +336,12 @@ void SocketConnection::_closeCurrentSocket() {
   _frames.clear();
   if (socket == nullptr) return;
   socket->disconnect(this);
+  // A reset, not a close: the bytes still queued in the kernel are dropped instead of reaching the host.
+  if (const qintptr descriptor = socket->socketDescriptor(); descriptor != -1) {
+    const linger reset{1, 0};
+    ::setsockopt(static_cast<NativeSocket>(descriptor), SOL_SOCKET, SO_LINGER,
+                 reinterpret_cast<const char*>(&reset), sizeof reset);
+  }
   socket->abort();
   socket->deleteLater();
 }
@@ -390,7 +404,15 @@ void SocketConnection::_onEndTransmissionFrame(const MyUuid& id) {
 }
 
 void SocketConnection::_verifyUnhandledRequests(const MyUuid& id) {
-  if (_pendingRequests.contains(id)) _onTimeoutFrame(id);
+  const auto pending = _pendingRequests.find(id);
+  if (pending == _pendingRequests.end()) return;
+  // Its frames may still be on their way to the host: ending the connection keeps the rest from it, and
+  // answers the requests written after it as lost with the connection.
+  if (_socket != nullptr && pending->second->sentOn == _openedConnections) {
+    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out"));
+    return;
+  }
+  _onTimeoutFrame(id);
 }
 
 foundation::HttpResponse SocketConnection::_answerFor(const MyUuid& id) {

@@ -86,7 +86,10 @@ class SocketConnection : public QObject {
   const TokenLoad& tokenLoad() const { return *_tokenLoad; }
 
   // The host's answer (status, headers, body) to one request, or the 504 answer when the host gives up,
-  // nothing arrives within the time-out, or the connection the request went out on ends before its answer. The path may hold percent-escapes; they are decoded before sending
+  // nothing arrives within the time-out, or the connection the request went out on ends before its answer.
+  // A request written on the open connection that times out ends that connection (a reset: bytes not yet
+  // taken by the host are dropped), so nothing more of it reaches the host; the requests written after it
+  // get the 504 answer with it. The path may hold percent-escapes; they are decoded before sending
   // (ArgumentError for a malformed escape). A multipart request sends only its end frame.
   QCoro::Task<foundation::HttpResponse> invokeAPI(std::string path, std::string method,
                                                   std::vector<IQueryParam> queryParams,
@@ -123,8 +126,9 @@ class SocketConnection : public QObject {
 
   void _open();
   void _onReadyRead(QTcpSocket* socket);
-  // A close, a read error, a stalled frame or a stream outside the protocol: drops the connection, answers
-  // the requests that went out on it with the 504 answer and connects again later.
+  // A close, a read error, a stalled frame, a stream outside the protocol or a request written on it that
+  // timed out: drops the connection, answers the requests that went out on it with the 504 answer and
+  // connects again later.
   void _onConnectionEnded(QTcpSocket* socket, const QString& reason);
   void _closeCurrentSocket();
 

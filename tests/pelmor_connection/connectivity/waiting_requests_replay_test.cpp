@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -19,10 +22,12 @@
 #include "pelmor_connection/api_client/sorvane_api_client.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
+#include "pelmor_connection/logging.h"
 #include "pelmor_connection/local_database/waiting_requests_test_support.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/tables_definitions/db_waiting_request.h"
 #include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
+#include "support/captured_warnings.h"
 #include "support/signed_in_client.h"
 #include "support/fake_clock.h"
 #include "support/fake_connectivity_source.h"
@@ -118,6 +123,9 @@ class WaitingRequestsReplay : public ::testing::Test {
     insert.bind(7, requestStatusToStored(row.status));
     insert.bind(8, row.counter);
     insert.exec();
+  }
+  std::string filePath(const std::string& company) const {
+    return dir.filePath(QString::fromStdString("wdApp" + company + ".sqlite")).toStdString();
   }
   std::optional<DbWaitingRequest> read(int64_t id, const std::string& company = "F1") {
     SQLite::Statement select(LocalDatabaseHandler::getLocalDatabase(company).database(),
@@ -372,6 +380,149 @@ TEST_F(WaitingRequestsReplay, AnUnreadableRowIsLeftAndTheOthersAreSent) {
   EXPECT_EQ(remainingIds(), std::vector<int64_t>{2});
   EXPECT_EQ(logged, std::vector<std::string>{
                         "getWaitingRequestsList company:F1 employee: skipped unreadable row id:2"});
+}
+
+// The delete after a delivered request meets another connection's lock for longer than the busy time: the
+// request is not sent again; the next pass deletes it before it sends anything.
+TEST_F(WaitingRequestsReplay, ADeliveredRequestWhoseDeleteMeetsALockIsNeverSentAgain) {
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  insert({.id = 2, .key = "K", .model = patchModel("F1", "D2")});
+  std::optional<SQLite::Database> holder;
+  server.setHandler([&](const test_support::RecordedRequest&) {
+    rowsOfF1AtRequest.push_back(LocalDatabaseHandler::getLocalDatabase("F1").database()
+                                    .execAndGet("SELECT COUNT(*) FROM db_waiting_requests")
+                                    .getInt64());
+    // Taken with the first answer and held through the pass.
+    if (!holder) {
+      holder.emplace(filePath("F1"), SQLite::OPEN_READWRITE);
+      holder->exec("BEGIN IMMEDIATE");
+    }
+    return FakeResponse::json(200, "{}");
+  });
+
+  start();
+  finishPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2"}));
+  EXPECT_TRUE(read(1));
+  EXPECT_TRUE(read(2));
+  EXPECT_EQ(logged, (std::vector<std::string>{"deleteRequest requestId:1 company:F1 exception deleting from db",
+                                              "deleteRequest requestId:2 company:F1 exception deleting from db"}));
+
+  holder->exec("COMMIT");
+  insert({.id = 3, .key = "K", .model = patchModel("F1", "D3")});
+  nextPass();
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2", "D3"}));
+  EXPECT_EQ(rowsOfF1AtRequest.back(), 1);  // the two delivered rows were gone before D3 went out
+  EXPECT_FALSE(read(1));
+  EXPECT_FALSE(read(2));
+  EXPECT_FALSE(read(3));
+}
+
+// Another connection holds the database through a pass: its statement gives up after the busy time, so a
+// 100 ms timer of the event loop keeps firing; the waiting request goes out once the lock is gone.
+TEST_F(WaitingRequestsReplay, ALockHeldByAnotherConnectionNeverStopsTheEventLoopLong) {
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  SQLite::Database holder(filePath("F1"), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  QElapsedTimer sinceTick;
+  qint64 longestGap = 0;
+  int ticks = 0;
+  QTimer timer;
+  timer.setInterval(100);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, sinceTick.restart());
+    ++ticks;
+  });
+  sinceTick.start();
+  timer.start();
+
+  start();
+  finishPass();
+  const int ticksAtEnd = ticks;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > ticksAtEnd; }, 10'000));
+  timer.stop();
+  // Bounded by the busy time of one statement (the old five seconds would show here), with room for a
+  // loaded machine.
+  EXPECT_LT(longestGap, 1'500);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(logged,
+            std::vector<std::string>{"getWaitingRequestsList company:F1 employee: exception when reading from db"});
+
+  holder.exec("COMMIT");
+  nextPass();
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
+  EXPECT_FALSE(read(1));
+}
+
+// A file at version 1 or 2 that lacks one of the tables: the table is made at the first open, the others
+// keep their rows, and the waiting rows are sent.
+TEST_F(WaitingRequestsReplay, AFileMissingATableIsCompletedAndItsWaitingRowsSent) {
+  const std::vector<std::shared_ptr<DbTable>> schema = {
+      std::make_shared<DbItemsTable>(), std::make_shared<DbDocumentsTable>(),
+      std::make_shared<DbWorkOrderFormTable>(), std::make_shared<DbWaitingRequestsTable>()};
+  std::vector<std::string> companies;
+  std::vector<std::string> withRows;
+  for (const int version : {1, 2}) {
+    for (const auto& missing : schema) {
+      const std::string company = "V" + std::to_string(version) + "-" + missing->sqlName();
+      companies.push_back(company);
+      SQLite::Database db(filePath(company), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      for (const auto& table : schema) {
+        if (table != missing) db.exec(table->createStatement());
+      }
+      if (version == 1 && missing->sqlName() != "db_documents") {
+        db.exec("ALTER TABLE db_documents DROP COLUMN folder");
+        db.exec("ALTER TABLE db_documents DROP COLUMN creator_employee_key");
+      }
+      if (missing->sqlName() != "db_items") db.exec("INSERT INTO db_items (key) VALUES ('kept')");
+      if (missing->sqlName() != "db_waiting_requests") {
+        SQLite::Statement row(db,
+                              "INSERT INTO db_waiting_requests (id, employee, insertion_date_time, api_request, "
+                              "request_model, request_status, request_counter) VALUES (1, '', 0, 0, ?, 0, 0)");
+        row.bind(1, patchModel(company, company));
+        row.exec();
+        withRows.push_back(company);
+      }
+      db.exec("PRAGMA user_version = " + std::to_string(version));
+      LocalDatabaseHandler::getLocalDatabase(company);  // registered, not opened
+    }
+  }
+
+  start();
+  finishPass();
+  EXPECT_EQ(sentKeys(), withRows);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  for (const std::string& company : companies) {
+    SCOPED_TRACE(company);
+    SQLite::Database db(filePath(company));
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name LIKE 'db_%'").getInt(),
+              4);
+    EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), 0);
+    EXPECT_EQ(db.execAndGet("PRAGMA user_version").getInt(), 2);
+    if (company.ends_with("db_items")) continue;
+    EXPECT_EQ(db.execAndGet("SELECT key FROM db_items").getString(), "kept");
+  }
+}
+
+// A file that cannot be used as a database: the passes go on with the other companies, and the program's
+// error log names it once, not once per pass.
+TEST_F(WaitingRequestsReplay, ADatabaseThatCannotBeUsedIsReportedOnceInTheLog) {
+  {
+    QFile file(QString::fromStdString(filePath("Bad")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+  }
+  LocalDatabaseHandler::getLocalDatabase("Bad");
+  insert({.id = 1, .model = patchModel("F1", "D1")});
+  client->onErrorLog = errorLogWritingEachFailureOnce();
+  test_support::CapturedWarnings warnings("wd.pelmor_connection");
+
+  start();
+  finishPass();
+  nextPass();
+  nextPass();
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
+  EXPECT_EQ(warnings.containing("company:Bad"), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/errors.h"
 #include "foundation/run_sync.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
@@ -22,6 +23,7 @@
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
 #include "pelmor_connection/interface/pelmor_connection.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "support/captured_warnings.h"
 #include "support/signed_in_client.h"
 #include "support/fake_connectivity_source.h"
 #include "support/fake_http_server.h"
@@ -117,6 +119,18 @@ TEST_F(PelmorConnectionTest, ConstructorRegistersTheSingletons) {
   EXPECT_EQ(versions, std::vector<std::string>{"9.2"});
   EXPECT_EQ(api->getLicense(), "L7");
   EXPECT_EQ(api->getUser(), "");
+
+  // The error log (where the offline database reports its failures) writes each failure once, as a warning.
+  test_support::CapturedWarnings warnings("wd.pelmor_connection");
+  for (int pass = 0; pass < 3; ++pass) {
+    api->onErrorLog(foundation::StateError("database is locked"), std::nullopt,
+                    "deleteRequest requestId:7 company:A exception deleting from db");
+  }
+  api->onErrorLog(foundation::StateError("database is locked"), std::nullopt,
+                  "deleteRequest requestId:8 company:A exception deleting from db");
+  ASSERT_EQ(warnings.messages.size(), 2u);
+  EXPECT_NE(warnings.messages[0].find("deleteRequest requestId:7 company:A"), std::string::npos);
+  EXPECT_NE(warnings.messages[0].find("database is locked"), std::string::npos);
 }
 
 TEST_F(PelmorConnectionTest, ScopeNameFollowsTheVersionInUse) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <SQLiteCpp/Column.h>
@@ -14,6 +15,7 @@
 #include "foundation/errors.h"
 #include "foundation/run_sync.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
 
 namespace pelmor_connection {
 namespace {
@@ -30,6 +32,22 @@ class LocalDatabaseFiles : public ::testing::Test {
   void touch(const QString& name) const {
     QFile file(QDir(dir.path()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  // A version-1 file: the documents table without the two columns of version 2, with the document D1.
+  void versionOneFile(const std::string& company) const {
+    SQLite::Database db(filePath(company), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec(DbDocumentsTable().createStatement());
+    db.exec("ALTER TABLE db_documents DROP COLUMN folder");
+    db.exec("ALTER TABLE db_documents DROP COLUMN creator_employee_key");
+    db.exec("INSERT INTO db_documents (document_number, document_type) VALUES ('D1', 'A')");
+    db.exec("PRAGMA user_version = 1");
+  }
+  // The first document, read as the offline documents query reads its rows.
+  static DocumentModel readDocument(LocalDatabase& database) {
+    SQLite::Statement select(database.database(),
+                             LocalDatabaseHandler::selectStatement(database.dbDocuments(), {"1", {}}, {}, false));
+    if (!select.executeStep()) throw std::runtime_error("no document");
+    return database.dbDocuments().readRow(select);
   }
   static int userVersion(SQLite::Database& db) { return db.execAndGet("PRAGMA user_version").getInt(); }
   static std::vector<std::string> columnNames(SQLite::Database& db, const std::string& table) {
@@ -70,7 +88,8 @@ TEST_F(LocalDatabaseFiles, NewCompanyGetsFourTablesInOrderAndVersionTwo) {
   EXPECT_THROW(db.exec("INSERT INTO db_items (key, favourite) VALUES ('b', 2)"), SQLite::Exception);
 }
 
-TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeLeftAlone) {
+// Tables that a file lacks are made whatever its version; the tables it has keep their columns and rows.
+TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeKeepsItsTables) {
   {
     SQLite::Database db(filePath("Old"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("CREATE TABLE db_documents (document_number TEXT NOT NULL, document_type TEXT NOT NULL, note TEXT, "
@@ -98,11 +117,14 @@ TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeLeftAlone) {
   EXPECT_EQ(row.getColumn(0).getString(), "kept");
   EXPECT_EQ(row.getColumn(1).getInt(), 1);
   EXPECT_EQ(row.getColumn(2).getInt(), 1);
-  EXPECT_EQ(old.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name = 'db_work_order_form'").getInt(), 0);
+  EXPECT_EQ(columnNames(old, "db_work_order_form").size(), 4u);
+  EXPECT_EQ(columnNames(old, "db_waiting_requests").size(), 10u);
 
   SQLite::Database future(filePath("New"));
   EXPECT_EQ(userVersion(future), 3);
   EXPECT_EQ(columnNames(future, "db_documents").size(), 2u);
+  EXPECT_EQ(columnNames(future, "db_items").size(), 8u);
+  EXPECT_EQ(columnNames(future, "db_waiting_requests").size(), 10u);
 }
 
 // A version-1 file that already has some of the step's columns (from an earlier run that added them but
@@ -110,62 +132,108 @@ TEST_F(LocalDatabaseFiles, VersionOneFileIsMigratedAndVersionThreeLeftAlone) {
 TEST_F(LocalDatabaseFiles, VersionOneFileWithColumnsAlreadyPresentMigrates) {
   struct Case {
     const char* company;
-    const char* extraColumns;
-    std::vector<std::string> expected;
+    std::vector<std::string> present;  // column definitions the file has already
+    std::vector<std::string> expected;  // its last two columns afterwards
   };
   const std::vector<Case> cases = {
-      {"Folder", ", folder TEXT", {"document_number", "folder", "creator_employee_key"}},
-      {"Upper", ", FOLDER TEXT", {"document_number", "FOLDER", "creator_employee_key"}},
-      {"Both", ", folder TEXT, creator_employee_key TEXT", {"document_number", "folder", "creator_employee_key"}},
+      {"Folder", {"folder TEXT"}, {"folder", "creator_employee_key"}},
+      {"Upper", {"FOLDER TEXT"}, {"FOLDER", "creator_employee_key"}},
+      {"Both", {"folder TEXT", "creator_employee_key TEXT"}, {"folder", "creator_employee_key"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.company);
+    versionOneFile(c.company);
     {
-      SQLite::Database db(filePath(c.company), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-      db.exec(std::string("CREATE TABLE db_documents (document_number TEXT NOT NULL") + c.extraColumns + ")");
-      db.exec("INSERT INTO db_documents (document_number) VALUES ('D1')");
-      db.exec("PRAGMA user_version = 1");
+      SQLite::Database db(filePath(c.company), SQLite::OPEN_READWRITE);
+      for (const std::string& column : c.present) db.exec("ALTER TABLE db_documents ADD COLUMN " + column);
+      db.exec("UPDATE db_documents SET folder = 'F-7'");
     }
     for (int open = 0; open < 2; ++open) {
       LocalDatabaseAccessor accessor(directory());
-      EXPECT_NO_THROW(accessor.getDatabase(c.company).database());
-      EXPECT_TRUE(accessor.getDatabase(c.company).isOpen());
+      LocalDatabase& database = accessor.getDatabase(c.company);
+      EXPECT_NO_THROW(database.database());
+      EXPECT_TRUE(database.isOpen());
+      // The documents read finds the column in whatever letter case the file spells it.
+      EXPECT_EQ(readDocument(database).folder(), "F-7");
     }
     SQLite::Database db(filePath(c.company));
     EXPECT_EQ(userVersion(db), 2);
-    EXPECT_EQ(columnNames(db, "db_documents"), c.expected);
+    const auto names = columnNames(db, "db_documents");
+    EXPECT_EQ(names.size(), 34u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()), c.expected);
     EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_documents").getInt(), 1);
   }
 }
 
-// Another connection that holds the write lock for a moment delays a write; it does not fail it.
-TEST_F(LocalDatabaseFiles, AWriteWaitsForALockHeldByAnotherConnection) {
+// Two connections open one version-1 file at the same moment: one migrates, the other waits for it and
+// finds the work done; both read the documents with the new columns. Another connection's write lock is
+// waited for, not failed on.
+TEST_F(LocalDatabaseFiles, TwoConnectionsMigrateOneVersionOneFile) {
+  // Reads the documents through a connection of its own; the failure's text, or "" when it read them.
+  const auto openAndRead = [this](const std::string& company) -> std::string {
+    try {
+      LocalDatabase database(_openConnection(company, directory(), std::chrono::seconds(30)));
+      return readDocument(database).documentNumber() == "D1" ? "" : "another row";
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+  };
+  const auto expectMigrated = [this](const std::string& company) {
+    SQLite::Database db(filePath(company));
+    EXPECT_EQ(userVersion(db), 2);
+    const auto names = columnNames(db, "db_documents");
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"folder", "creator_employee_key"}));
+  };
+
+  // Another connection holds the write lock when the migration starts.
+  versionOneFile("Held");
+  std::promise<void> holding;
+  std::promise<void> opening;
+  std::thread holder([&, path = filePath("Held")] {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
+    db.exec("BEGIN IMMEDIATE");
+    holding.set_value();
+    opening.get_future().wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    db.exec("COMMIT");
+  });
+  holding.get_future().wait();
+  opening.set_value();
+  EXPECT_EQ(openAndRead("Held"), "");
+  holder.join();
+  expectMigrated("Held");
+
+  // Two migrations at once, many times over.
+  for (int round = 0; round < 10; ++round) {
+    const std::string company = "Both" + std::to_string(round);
+    versionOneFile(company);
+    auto first = std::async(std::launch::async, openAndRead, company);
+    auto second = std::async(std::launch::async, openAndRead, company);
+    EXPECT_EQ(first.get(), "") << company;
+    EXPECT_EQ(second.get(), "") << company;
+    expectMigrated(company);
+  }
+}
+
+// A statement waits for another connection's lock for the busy time, then fails and leaves the row for a
+// later try; the wait on the event loop is bounded by it, not by how long the lock is held.
+TEST_F(LocalDatabaseFiles, AStatementWaitsForAnotherConnectionsLockAtMostTheBusyTime) {
   LocalDatabaseAccessor accessor(directory());
   SQLite::Database& db = accessor.getDatabase("Locked").database();
+  SQLite::Database holder(filePath("Locked"), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN IMMEDIATE");
 
-  std::promise<bool> locked;
-  std::string holderFailure;
-  std::thread other([path = filePath("Locked"), &locked, &holderFailure] {
-    bool told = false;
-    try {
-      SQLite::Database holder(path, SQLite::OPEN_READWRITE);
-      holder.exec("BEGIN IMMEDIATE");
-      holder.exec("INSERT INTO db_items (key) VALUES ('held')");
-      locked.set_value(true);
-      told = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      holder.exec("COMMIT");
-    } catch (const std::exception& error) {
-      holderFailure = error.what();
-      if (!told) locked.set_value(false);
-    }
-  });
-  if (locked.get_future().get()) {
-    EXPECT_NO_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"));
-  }
-  other.join();
-  ASSERT_EQ(holderFailure, "");
-  EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_items").getInt(), 2);
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"), SQLite::Exception);
+  const qint64 elapsed = waited.elapsed();
+  EXPECT_GE(elapsed, LazyConnection::defaultBusyTimeout.count() - 10);  // it did wait
+  EXPECT_LT(elapsed, 1'500);                                           // not for the lock's whole time
+
+  holder.exec("COMMIT");
+  EXPECT_NO_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"));
+  EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM db_items").getInt(), 1);
 }
 
 TEST_F(LocalDatabaseFiles, ScanKeepsDuplicatesAndSkipsNoise) {

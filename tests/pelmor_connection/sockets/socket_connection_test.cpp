@@ -391,6 +391,32 @@ TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
   }
 }
 
+// A host that takes no bytes for a while: the requests written to it time out, and the connection they were
+// written on ends with the first of them, so the host, reading again, receives none of them; only what is
+// asked after that.
+TEST_F(SocketConnectionTest, ARequestThatTimedOutOnTheWireNeverReachesTheHost) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.route("GET", "/v1/after", HostAnswer::json(200, "after"));
+  host.setReading(false);
+  auto connection = open({.clock = clock});
+  // Far more than the kernels on both sides take: most of the first frame is still waiting to be written.
+  const auto large = std::make_shared<const Json>(Json{{"text", std::string(4 * 1024 * 1024, 'x')}});
+  std::vector<std::shared_ptr<Outcome>> timedOut{
+      start(connection->invokeAPI("/v1/large", "POST", {}, large, {}, "application/json"))};
+  for (const char* path : {"/v1/behind1", "/v1/behind2", "/v1/behind3"}) timedOut.push_back(get(*connection, path));
+  clock->advance(60s);
+  for (const auto& outcome : timedOut) expectTimeoutAnswer(await(outcome));
+
+  host.setReading(true);
+  ASSERT_TRUE(waitMovingClock(*clock, [&] { return host.connectionCount() == 2 && connection->isConnected(); }));
+  EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "after");
+  // The host has read the first connection up to its end.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.openConnections() == 1; }, kWaitMs));
+  ASSERT_EQ(host.requests().size(), 1u);
+  EXPECT_EQ(host.requests().front().path(), "/v1/after");
+}
+
 TEST_F(SocketConnectionTest, AStalledFrameIsDroppedAfterItsTimeoutAndAMovingOneIsNot) {
   auto clock = std::make_shared<test_support::FakeClock>();
   clock->setAutoAdvance(false);

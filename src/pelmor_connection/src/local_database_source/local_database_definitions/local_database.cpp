@@ -50,8 +50,9 @@ QCoro::Task<std::vector<std::string>> getCompaniesDatabaseList(const DocumentsDi
   co_return companies;
 }
 
-LazyConnection::LazyConnection(std::string company, DocumentsDirectoryProvider directory)
-    : _company(std::move(company)), _directory(std::move(directory)) {}
+LazyConnection::LazyConnection(std::string company, DocumentsDirectoryProvider directory,
+                               std::chrono::milliseconds busyTimeout)
+    : _company(std::move(company)), _directory(std::move(directory)), _busyTimeout(busyTimeout) {}
 
 LazyConnection::~LazyConnection() = default;
 
@@ -71,13 +72,14 @@ SQLite::Database& LazyConnection::database() {
   QDir().mkpath(QFileInfo(QString::fromStdString(*_path)).absolutePath());
   auto database = std::make_unique<SQLite::Database>(*_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   // A lock held by another connection or process delays a statement instead of failing it.
-  database->setBusyTimeout(busyTimeoutMs);
+  database->setBusyTimeout(static_cast<int>(_busyTimeout.count()));
   _database = std::move(database);
   return *_database;
 }
 
-std::unique_ptr<LazyConnection> _openConnection(const std::string& company, DocumentsDirectoryProvider directory) {
-  return std::make_unique<LazyConnection>(company, std::move(directory));
+std::unique_ptr<LazyConnection> _openConnection(const std::string& company, DocumentsDirectoryProvider directory,
+                                                std::chrono::milliseconds busyTimeout) {
+  return std::make_unique<LazyConnection>(company, std::move(directory), busyTimeout);
 }
 
 LocalDatabase::LocalDatabase(std::unique_ptr<LazyConnection> connection) : _connection(std::move(connection)) {}
@@ -96,12 +98,13 @@ SQLite::Database& LocalDatabase::database() {
 }
 
 void LocalDatabase::_migrate(SQLite::Database& db) {
-  // One transaction, so that a failed step leaves the file as it was and runs again next time.
-  SQLite::Transaction transaction(db);
+  // One transaction that holds the write lock from its start: another connection migrating the same file
+  // waits for it and then finds the work done; a failed step leaves the file as it was for the next try.
+  SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
   const int stored = db.execAndGet("PRAGMA user_version").getInt();
-  if (stored == 0) {
-    for (const auto* table : schema()) db.exec(table->createStatement());
-  } else if (stored < schemaVersion) {
+  // Whatever the version: a table that is missing is made, the others are left as they are.
+  for (const auto* table : schema()) db.exec(table->createStatement());
+  if (stored > 0 && stored < schemaVersion) {
     for (int step = stored + 1; step <= schemaVersion; ++step) {
       if (step == 2) {
         // Only the columns still missing: a file may have them already. Column names ignore ASCII case.

@@ -2,6 +2,7 @@
 // One company's offline SQLite database: the file "wdApp<company>.sqlite" in the application-documents
 // directory, opened, created and migrated on its first statement.
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,10 +37,13 @@ QCoro::Task<std::vector<std::string>> getCompaniesDatabaseList(const DocumentsDi
 // The file of one company, opened on first use.
 class LazyConnection {
  public:
-  // How long a statement waits for a lock that another connection holds before it fails.
-  static constexpr int busyTimeoutMs = 5'000;
+  // How long a statement waits for a lock that another connection holds before it fails. Statements run
+  // on the event loop, so this is the longest the window stays still for one; the work fails and is
+  // tried again later.
+  static constexpr std::chrono::milliseconds defaultBusyTimeout{250};
 
-  LazyConnection(std::string company, DocumentsDirectoryProvider directory);
+  LazyConnection(std::string company, DocumentsDirectoryProvider directory,
+                 std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
   ~LazyConnection();
   LazyConnection(const LazyConnection&) = delete;
   LazyConnection& operator=(const LazyConnection&) = delete;
@@ -53,12 +57,15 @@ class LazyConnection {
  private:
   std::string _company;
   DocumentsDirectoryProvider _directory;
+  std::chrono::milliseconds _busyTimeout;
   std::optional<std::string> _path;
   std::exception_ptr _finalFailure;
   std::unique_ptr<SQLite::Database> _database;
 };
 
-std::unique_ptr<LazyConnection> _openConnection(const std::string& company, DocumentsDirectoryProvider directory);
+std::unique_ptr<LazyConnection> _openConnection(
+    const std::string& company, DocumentsDirectoryProvider directory,
+    std::chrono::milliseconds busyTimeout = LazyConnection::defaultBusyTimeout);
 
 class LocalDatabase {
  public:

@@ -18,8 +18,9 @@ QCoro::Task<> runScan(LocalDatabaseAccessor* accessor) {
 
 }  // namespace
 
-LocalDatabaseAccessor::LocalDatabaseAccessor(DocumentsDirectoryProvider directory)
-    : _directory(std::move(directory)) {
+LocalDatabaseAccessor::LocalDatabaseAccessor(DocumentsDirectoryProvider directory,
+                                             std::chrono::milliseconds busyTimeout)
+    : _directory(std::move(directory)), _busyTimeout(busyTimeout) {
   (void)runScan(this);
 }
 
@@ -38,7 +39,7 @@ LocalDatabase& LocalDatabaseAccessor::getDatabase(const std::string& company) {
 
 void LocalDatabaseAccessor::_addNewDatabase(const std::string& company) {
   try {
-    auto database = std::make_unique<LocalDatabase>(_openConnection(company, _directory));
+    auto database = std::make_unique<LocalDatabase>(_openConnection(company, _directory, _busyTimeout));
     _databases.emplace(company, std::move(database));
     _order.push_back(company);
   } catch (...) {

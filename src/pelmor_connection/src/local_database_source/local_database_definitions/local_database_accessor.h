@@ -13,8 +13,10 @@ namespace pelmor_connection {
 
 class LocalDatabaseAccessor {
  public:
-  // Starts the scan at once.
-  explicit LocalDatabaseAccessor(DocumentsDirectoryProvider directory = defaultDocumentsDirectory());
+  // Starts the scan at once. Every database's statements wait for another connection's lock at most
+  // busyTimeout.
+  explicit LocalDatabaseAccessor(DocumentsDirectoryProvider directory = defaultDocumentsDirectory(),
+                                 std::chrono::milliseconds busyTimeout = LazyConnection::defaultBusyTimeout);
   LocalDatabaseAccessor(const LocalDatabaseAccessor&) = delete;
   LocalDatabaseAccessor& operator=(const LocalDatabaseAccessor&) = delete;
 
@@ -32,6 +34,7 @@ class LocalDatabaseAccessor {
   void _addNewDatabase(const std::string& company);
 
   DocumentsDirectoryProvider _directory;
+  std::chrono::milliseconds _busyTimeout;
   std::vector<std::string> _foundCompanies;
   std::map<std::string, std::unique_ptr<LocalDatabase>> _databases;
   std::vector<std::string> _order;

@@ -83,7 +83,8 @@ SqlTerm LocalDatabaseHandler::isEqualStringValue(const std::string& column, cons
 
 std::string LocalDatabaseHandler::selectStatement(const DbTable& table, const SqlTerm& filter,
                                                   const std::vector<SqlOrder>& order, bool limited) {
-  std::string sql = "SELECT * FROM " + quoteIdentifier(table.sqlName()) + " WHERE " + filter.sql;
+  std::string sql =
+      "SELECT " + table.selectColumns() + " FROM " + quoteIdentifier(table.sqlName()) + " WHERE " + filter.sql;
   if (!order.empty()) {
     sql += " ORDER BY ";
     for (std::size_t i = 0; i < order.size(); ++i) {

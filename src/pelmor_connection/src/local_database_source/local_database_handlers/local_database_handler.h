@@ -50,7 +50,7 @@ class LocalDatabaseHandler {
   static SqlTerm isEqualStringValue(const std::string& column,
                                     const std::optional<std::string>& value = std::nullopt);
 
-  // SELECT * FROM table WHERE filter [ORDER BY ...] LIMIT ? OFFSET ?
+  // SELECT <the table's columns> FROM table WHERE filter [ORDER BY ...] LIMIT ? OFFSET ?
   static std::string selectStatement(const DbTable& table, const SqlTerm& filter,
                                      const std::vector<SqlOrder>& order, bool limited);
 

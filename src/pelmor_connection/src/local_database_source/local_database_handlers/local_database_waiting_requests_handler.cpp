@@ -29,10 +29,16 @@ void logWaitingRequestsFailure(const std::exception& error, const std::string& t
   }
 }
 
+// SELECT of whole rows of the queue WHERE the condition.
+std::string selectWaitingRequestsWhere(LocalDatabase& database, const std::string& condition) {
+  return "SELECT " + database.dbWaitingRequests().selectColumns() + " FROM \"db_waiting_requests\" WHERE " +
+         condition;
+}
+
 std::vector<DbWaitingRequest> selectWaitingRequests(LocalDatabase& database, const std::string& column,
                                                     const std::string& value) {
-  SQLite::Statement select(database.database(), "SELECT * FROM \"db_waiting_requests\" WHERE " +
-                                                    quoteIdentifier(column) + " = ? ORDER BY \"id\" ASC");
+  SQLite::Statement select(database.database(), selectWaitingRequestsWhere(
+                                                    database, quoteIdentifier(column) + " = ? ORDER BY \"id\" ASC"));
   select.bind(1, value);
   std::vector<DbWaitingRequest> rows;
   while (select.executeStep()) rows.push_back(DbWaitingRequest::readRow(select));
@@ -79,8 +85,9 @@ QCoro::Task<std::vector<WaitingRequest>> LocalDatabaseWaitingRequestsHandler::ge
 
 std::vector<DbWaitingRequest> LocalDatabaseWaitingRequestsHandler::_readableWaitingRequests(
     const std::string& company, const std::string& employee) {
-  SQLite::Statement select(getLocalDatabase(company).database(),
-                           "SELECT * FROM \"db_waiting_requests\" WHERE \"employee\" = ? ORDER BY \"id\" ASC");
+  auto& database = getLocalDatabase(company);
+  SQLite::Statement select(database.database(),
+                           selectWaitingRequestsWhere(database, "\"employee\" = ? ORDER BY \"id\" ASC"));
   select.bind(1, employee);
   std::vector<DbWaitingRequest> rows;
   // The row stays in the table; the rest of the queue goes on without it.
@@ -128,7 +135,7 @@ QCoro::Task<> LocalDatabaseWaitingRequestsHandler::handleFailedRequest(std::stri
   bool failed = false;
   try {
     auto& database = getLocalDatabase(company);
-    SQLite::Statement select(database.database(), "SELECT * FROM \"db_waiting_requests\" WHERE \"id\" = ?");
+    SQLite::Statement select(database.database(), selectWaitingRequestsWhere(database, "\"id\" = ?"));
     select.bind(1, requestId);
     if (!select.executeStep())
       throw foundation::StateError("no waiting request with id " + std::to_string(requestId));

@@ -37,6 +37,16 @@ std::string DbTable::createStatement() const {
   return sql;
 }
 
+std::string DbTable::selectColumns() const {
+  std::string list;
+  for (const auto& column : columns()) {
+    if (!list.empty()) list += ", ";
+    const std::string name = quoteIdentifier(column.name);
+    list += name + " AS " + name;
+  }
+  return list;
+}
+
 void DbTable::validateKey(const std::string& column, std::string_view value) const {
   for (const auto& c : columns()) {
     if (c.name != column || c.maxLength == 0) continue;

@@ -36,6 +36,9 @@ class DbTable {
 
   // CREATE TABLE IF NOT EXISTS "name" (columns[, PRIMARY KEY ("key")]);
   std::string createStatement() const;
+  // The columns of a whole row for SELECT, each named as in the list above ("name" AS "name"): a file
+  // whose column is spelt in other letter case, or that another connection changed, reads the same.
+  std::string selectColumns() const;
 
   // FormatException naming the column when a key text breaks its length rule.
   void validateKey(const std::string& column, std::string_view value) const;

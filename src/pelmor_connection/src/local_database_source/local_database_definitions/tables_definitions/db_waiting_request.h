@@ -37,7 +37,7 @@ struct DbWaitingRequest {
   // Date-times as milliseconds since the epoch, the enumerations as their index.
   foundation::Json toJson() const;
 
-  // Reads the current row of a "SELECT *" over the table. Fails on NULL in a NOT NULL column and on an
+  // Reads the current row of a select of the table's columns, by name. Fails on NULL in a NOT NULL column and on an
   // enumeration index outside its enumeration.
   static DbWaitingRequest readRow(const SQLite::Statement& row);
   // UPDATE of the present fields WHERE id = the given id; the column "id" itself is never written.
