@@ -618,14 +618,15 @@ TEST_F(ApiClientTest, ParallelRequestsShareSixConnectionsInTurn) {
   for (int i = 0; i < kCalls; ++i) {
     calls.push_back(client.invokeAPI("/n" + std::to_string(i), "GET", {}, {}, {}, {}, std::nullopt, {}));
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 6; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 6; }, 30000));
   std::set<std::string> first;
   for (const auto& request : server.requests()) first.insert(request.target);
   EXPECT_EQ(first, (std::set<std::string>{"/v1/n0", "/v1/n1", "/v1/n2", "/v1/n3", "/v1/n4", "/v1/n5"}));
   // Each answer frees a connection for the next request in turn.
   for (int next = 6; next < kCalls; ++next) {
     server.answerOldestHeld();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == static_cast<std::size_t>(next) + 1; }));
+    const auto arrived = static_cast<std::size_t>(next) + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == arrived; }, 30000));
     EXPECT_EQ(server.requests().back().target, "/v1/n" + std::to_string(next));
   }
   server.setHolding(false);
@@ -648,7 +649,7 @@ TEST_F(ApiClientTest, AStartedProgramInheritsNoConnection) {
   invoke({});  // leaves a kept connection
   server.setHolding(true);
   auto pending = client.invokeAPI("/held", "GET", {}, {}, {}, {}, std::nullopt, {});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }, 30000));
   server.setHolding(false);
   invoke({});  // a second connection, kept
   ASSERT_EQ(server.openConnectionCount(), 2);

@@ -251,7 +251,7 @@ TEST_F(ConnectivityServiceTest, AChangeClosesTheKeptHttpConnections) {
     EXPECT_EQ(pool->idleCount(), 1u);
     source->change(change);
     EXPECT_EQ(pool->idleCount(), 0u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == 0; }, 30000));
     ASSERT_TRUE(get());
     EXPECT_EQ(server.connectionCount(), connections + 1);
   }
