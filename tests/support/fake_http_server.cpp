@@ -10,8 +10,17 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+#include <QDeadlineTimer>
+
 #ifndef Q_OS_WIN
 #include <sys/socket.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace test_support {
@@ -124,6 +133,7 @@ void FakeHttpServer::onNewConnection() {
     socket->setParent(this);
     ++_connections;
     ++_openConnections;
+    _mostOpen = std::max(_mostOpen, _openConnections);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this] { --_openConnections; });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -197,7 +207,54 @@ void FakeHttpServer::onReadyRead(QTcpSocket* socket) {
   socket->setProperty(kBufferProperty, buffer);
 }
 
+void FakeHttpServer::answerOldestHeld() {
+  if (_held.empty()) throw std::logic_error("no request held");
+  auto [socket, request] = std::move(_held.front());
+  _held.pop_front();
+  if (socket) respond(socket, request);
+}
+
+bool FakeHttpServer::sendUnasked(const std::string& bytes, bool thenClose) {
+  std::vector<QTcpSocket*> sockets;
+  for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+    if (socket->state() != QAbstractSocket::ConnectedState) continue;
+    socket->write(QByteArray::fromStdString(bytes));
+    socket->flush();
+#ifndef Q_OS_WIN
+    if (thenClose) ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+#endif
+    sockets.push_back(socket);
+  }
+  // Taken in once acknowledged: nothing (not even the end) is left unacknowledged in the send queue.
+  QDeadlineTimer deadline(10000);
+  bool delivered = false;
+  while (!delivered && !deadline.hasExpired()) {
+    delivered = std::all_of(sockets.begin(), sockets.end(), [](QTcpSocket* socket) {
+#ifdef Q_OS_LINUX
+      int unacknowledged = 0;
+      return ::ioctl(static_cast<int>(socket->socketDescriptor()), SIOCOUTQ, &unacknowledged) == 0 &&
+             unacknowledged == 0;
+#else
+      return socket->bytesToWrite() == 0;
+#endif
+    });
+    if (!delivered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (thenClose) {
+    for (QTcpSocket* socket : sockets) socket->abort();
+  }
+  return delivered;
+}
+
 void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) {
+  if (_holding) {
+    _held.emplace_back(socket, request);
+    return;
+  }
+  respond(socket, request);
+}
+
+void FakeHttpServer::respond(QTcpSocket* socket, const RecordedRequest& request) {
   FakeResponse response;
   if (!_queue.empty()) {
     response = std::move(_queue.front());
@@ -223,12 +280,12 @@ void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) 
   }
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " +
                      (response.reason.empty() ? reasonFor(response.status) : response.reason) + "\r\n";
-  bool hasLength = false;
+  bool framed = false;
   for (const auto& [name, value] : response.headers) {
     head += name + ": " + value + "\r\n";
-    if (lower(name) == "content-length") hasLength = true;
+    if (lower(name) == "content-length" || lower(name) == "transfer-encoding") framed = true;
   }
-  if (!hasLength && response.behaviour != Behaviour::closeDelimited) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (!framed && response.behaviour != Behaviour::closeDelimited) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   head += "\r\n";
   // The partial answer is sent first and the connection closed a moment later, so the client has read it
   // (a client may resend a request whose connection closed before any answer arrived).

@@ -2,6 +2,7 @@
 // A loopback HTTP/1.1 server for tests: records every raw request and answers whatever the test says.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -35,6 +37,7 @@ struct FakeResponse {
 
   int status = 200;
   std::string reason;  // derived from the status when empty
+  // Content-Length is added unless one of them is Content-Length or Transfer-Encoding.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   Behaviour behaviour = Behaviour::respond;
@@ -67,17 +70,30 @@ class FakeHttpServer : public QObject {
 
   // Every request read whole, in order of arrival (a request dropped unanswered counts too).
   const std::vector<RecordedRequest>& requests() const { return _requests; }
-  // Connections accepted so far, and those of them still open.
+  // Connections accepted so far, those of them still open, and the most that were open at once.
   int connectionCount() const { return _connections; }
   int openConnectionCount() const { return _openConnections; }
+  int mostOpenConnections() const { return _mostOpen; }
   const RecordedRequest& lastRequest() const;
   void clearRequests() { _requests.clear(); }
+
+  // While holding, requests are recorded but not answered; answerOldestHeld answers the one that waits
+  // longest, as it would have been answered on arrival.
+  void setHolding(bool holding) { _holding = holding; }
+  std::size_t heldCount() const { return _held.size(); }
+  void answerOldestHeld();
+
+  // Writes the bytes on every open connection without being asked (then ends the connection when told) and
+  // returns once the client's kernel has taken all of it in, without letting the event loop run: the
+  // client's sockets have not looked at them yet. False when that takes more than 10 seconds.
+  bool sendUnasked(const std::string& bytes, bool thenClose);
 
  private:
   struct Connection;
   void onNewConnection();
   void onReadyRead(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const RecordedRequest& request);
+  void respond(QTcpSocket* socket, const RecordedRequest& request);
 
   QTcpServer _server;
   Handler _handler;
@@ -85,6 +101,9 @@ class FakeHttpServer : public QObject {
   std::vector<RecordedRequest> _requests;
   int _connections = 0;
   int _openConnections = 0;
+  int _mostOpen = 0;
+  bool _holding = false;
+  std::deque<std::pair<QPointer<QTcpSocket>, RecordedRequest>> _held;
 };
 
 // A port on loopback where nothing listens.

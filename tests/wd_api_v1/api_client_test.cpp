@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include <QNetworkProxy>
+#include <QProcess>
 #include <QTest>
 
 #include "foundation/errors.h"
@@ -249,7 +252,6 @@ TEST_F(ApiClientTest, AConnectionDroppedBeforeTheAnswerIsNeverSentAgain) {
 TEST_F(ApiClientTest, ChunkedCloseDelimitedAndRedirectedAnswersArriveWhole) {
   FakeResponse chunked = FakeResponse::json(200, "");
   chunked.headers.emplace_back("Transfer-Encoding", "chunked");
-  chunked.headers.emplace_back("Content-Length", "0");  // keeps the fake from adding one
   chunked.body = "4;x=y\r\n[1,2\r\n2\r\n,3\r\n0\r\nX-Trailer: t\r\n\r\n";
   server.enqueue(chunked);
   auto response = invoke({});
@@ -477,16 +479,27 @@ TEST_F(ApiClientTest, ConnectionsAreKeptForIdempotentMethodsOnly) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == open; }));
 }
 
+// A reused connection that ends unanswered, or is answered 408 (the server's own end of an idle
+// connection), has not served the request: an idempotent one goes once more on a fresh connection.
 TEST_F(ApiClientTest, AReusedConnectionClosedUnansweredIsTriedOnceMoreOnAFreshOne) {
   using Behaviour = FakeResponse::Behaviour;
   const RequestBody body = RequestBody::fromJson(Json::array({1}));
-  for (const Behaviour end : {Behaviour::dropBeforeHeaders, Behaviour::reset}) {
+  FakeResponse timedOut = FakeResponse::text(408, "idle too long");
+  timedOut.headers.emplace_back("Connection", "close");
+  struct Case {
+    std::string what;
+    FakeResponse end;
+  };
+  const Case cases[] = {{"closed", FakeResponse::withBehaviour(Behaviour::dropBeforeHeaders)},
+                        {"reset", FakeResponse::withBehaviour(Behaviour::reset)},
+                        {"408", timedOut}};
+  for (const Case& c : cases) {
     for (const char* method : {"GET", "PUT"}) {
-      SCOPED_TRACE(std::string(method) + (end == Behaviour::reset ? " reset" : " closed"));
+      SCOPED_TRACE(std::string(method) + " " + c.what);
       invoke({});  // leaves a kept connection
       server.clearRequests();
       const int connections = server.connectionCount();
-      server.enqueue(FakeResponse::withBehaviour(end));
+      server.enqueue(c.end);
       const auto response = invoke({.method = method, .body = body, .contentType = "application/json"});
       EXPECT_EQ(response.statusCode, 200);
       ASSERT_EQ(server.requests().size(), 2u);
@@ -494,15 +507,162 @@ TEST_F(ApiClientTest, AReusedConnectionClosedUnansweredIsTriedOnceMoreOnAFreshOn
       EXPECT_EQ(server.requests()[1].body, server.requests()[0].body);
       EXPECT_EQ(server.connectionCount(), connections + 1);
 
-      // Once more only: when the fresh connection ends unanswered too, that is the answer.
+      // Once more only: when the fresh connection ends the same way, that is the outcome.
       server.clearRequests();
-      server.enqueue(FakeResponse::withBehaviour(end));
-      server.enqueue(FakeResponse::withBehaviour(end));
-      const ApiException e = failure({.method = method, .body = body, .contentType = "application/json"});
-      EXPECT_EQ(e.code(), 400);
+      server.enqueue(c.end);
+      server.enqueue(c.end);
+      if (c.end.status == 408) {
+        EXPECT_EQ(invoke({.method = method, .body = body, .contentType = "application/json"}).statusCode, 408);
+      } else {
+        EXPECT_EQ(failure({.method = method, .body = body, .contentType = "application/json"}).code(), 400);
+      }
       EXPECT_EQ(server.requests().size(), 2u);
     }
   }
+  // A POST goes on a fresh connection: its 408 is its answer.
+  server.clearRequests();
+  server.enqueue(timedOut);
+  EXPECT_EQ(invoke({.method = "POST", .body = body, .contentType = "application/json"}).statusCode, 408);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// What the server sent unasked on a kept connection, or its end, waits in the kernel while the program is
+// busy: such a connection is closed, and the next request gets its own answer on a fresh one.
+TEST_F(ApiClientTest, AKeptConnectionWithUnaskedBytesOrItsEndIsNotReused) {
+  server.setHandler([](const test_support::RecordedRequest& request) {
+    return FakeResponse::text(200, request.target);
+  });
+  struct Case {
+    std::string what;
+    std::string bytes;
+    bool thenClose;
+  };
+  const Case cases[] = {
+      {"an unasked answer", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nstale", false},
+      {"a 408 as the server ends an idle connection",
+       "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", true},
+      {"a byte", "x", false},
+      {"the end alone", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(invoke({.path = "/first"}).bodyBytes, "/v1/first");
+    const int connections = server.connectionCount();
+    ASSERT_TRUE(server.sendUnasked(c.bytes, c.thenClose));
+    EXPECT_EQ(invoke({.path = "/second"}).bodyBytes, "/v1/second");
+    EXPECT_EQ(server.connectionCount(), connections + 1);
+    // In step afterwards: the fresh connection serves the next request with its own answer.
+    EXPECT_EQ(invoke({.path = "/third"}).bodyBytes, "/v1/third");
+    EXPECT_EQ(server.connectionCount(), connections + 1);
+  }
+}
+
+// "close" among the Connection tokens ends the connection; an answer framed twice, or with a transfer coding
+// other than a single "chunked", is malformed and its connection is closed.
+TEST_F(ApiClientTest, ConnectionTokensAndFramingDecideReuse) {
+  auto answer = [](const std::string& headers, const std::string& body) {
+    return "HTTP/1.1 200 OK\r\n" + headers + "\r\n" + body;
+  };
+  struct Case {
+    std::string what;
+    std::string raw;
+    std::optional<std::string> failure;  // the inner message, nothing for an answer that arrives as "{}"
+    bool reused;                         // whether the next request goes on the same connection
+  };
+  const Case cases[] = {
+      {"keep-alive, close", answer("Connection: keep-alive, close\r\nContent-Length: 2\r\n", "{}"), {}, false},
+      {"close, keep-alive", answer("Connection: Close , Keep-Alive\r\nContent-Length: 2\r\n", "{}"), {}, false},
+      {"close in a second field", answer("Connection: keep-alive\r\nConnection: close\r\nContent-Length: 2\r\n", "{}"),
+       {}, false},
+      {"a token holding close", answer("Connection: x-close, keep-alive\r\nContent-Length: 2\r\n", "{}"), {}, true},
+      {"HTTP/1.0 keep-alive", "HTTP/1.0 200 OK\r\nConnection: keep-alive\r\nContent-Length: 2\r\n\r\n{}", {}, true},
+      {"chunked", answer("Transfer-Encoding: Chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"), {}, true},
+      {"both framings", answer("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"),
+       "Both Content-Length and Transfer-Encoding", false},
+      {"xchunkedx", answer("Transfer-Encoding: xchunkedx\r\n", "2\r\n{}\r\n0\r\n\r\n"),
+       "Unsupported Transfer-Encoding", false},
+      {"chunked, gzip", answer("Transfer-Encoding: chunked, gzip\r\n", "2\r\n{}\r\n0\r\n\r\n"),
+       "Unsupported Transfer-Encoding", false},
+      {"gzip, chunked", answer("Transfer-Encoding: gzip, chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"),
+       "Unsupported Transfer-Encoding", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    invoke({});  // leaves a kept connection
+    const int connections = server.connectionCount();
+    server.enqueue(FakeResponse::rawBytes(c.raw));
+    if (c.failure) {
+      const ApiException e = failure({});
+      EXPECT_EQ(e.messageText(), "HTTP connection failed: GET /things");
+      auto inner = std::dynamic_pointer_cast<const foundation::HttpClientException>(e.innerException());
+      ASSERT_TRUE(inner);
+      EXPECT_EQ(inner->message(), *c.failure);
+    } else {
+      EXPECT_EQ(invoke({}).bodyBytes, "{}");
+    }
+    EXPECT_EQ(server.connectionCount(), connections);
+    EXPECT_EQ(invoke({}).statusCode, 200);
+    EXPECT_EQ(server.connectionCount(), connections + (c.reused ? 0 : 1));
+  }
+}
+
+// However many requests start at once, at most six connections go to one origin; the others wait and go
+// out in the order they were made, each with its own answer.
+TEST_F(ApiClientTest, ParallelRequestsShareSixConnectionsInTurn) {
+  constexpr int kCalls = 50;
+  server.setHandler([](const test_support::RecordedRequest& request) {
+    return FakeResponse::text(200, request.target);
+  });
+  server.setHolding(true);
+  std::vector<QCoro::Task<foundation::HttpResponse>> calls;
+  for (int i = 0; i < kCalls; ++i) {
+    calls.push_back(client.invokeAPI("/n" + std::to_string(i), "GET", {}, {}, {}, {}, std::nullopt, {}));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 6; }, 30000));
+  std::set<std::string> first;
+  for (const auto& request : server.requests()) first.insert(request.target);
+  EXPECT_EQ(first, (std::set<std::string>{"/v1/n0", "/v1/n1", "/v1/n2", "/v1/n3", "/v1/n4", "/v1/n5"}));
+  // Each answer frees a connection for the next request in turn.
+  for (int next = 6; next < kCalls; ++next) {
+    server.answerOldestHeld();
+    const auto arrived = static_cast<std::size_t>(next) + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == arrived; }, 30000));
+    EXPECT_EQ(server.requests().back().target, "/v1/n" + std::to_string(next));
+  }
+  server.setHolding(false);
+  while (server.heldCount() > 0) server.answerOldestHeld();
+  for (int i = 0; i < kCalls; ++i) {
+    EXPECT_EQ(foundation::runSync(std::move(calls[static_cast<std::size_t>(i)])).bodyBytes,
+              "/v1/n" + std::to_string(i));
+  }
+  EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kCalls));
+  EXPECT_EQ(server.mostOpenConnections(), 6);
+  EXPECT_EQ(server.connectionCount(), 6);
+
+  // A POST needs a fresh connection: with all six idle, one of them makes room.
+  EXPECT_EQ(invoke({.method = "POST", .contentType = "application/json"}).statusCode, 200);
+  EXPECT_EQ(server.connectionCount(), 7);
+}
+
+// No descriptor of a connection, kept or in use, passes to a program started meanwhile.
+TEST_F(ApiClientTest, AStartedProgramInheritsNoConnection) {
+  invoke({});  // leaves a kept connection
+  server.setHolding(true);
+  auto pending = client.invokeAPI("/held", "GET", {}, {}, {}, {}, std::nullopt, {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }, 30000));
+  server.setHolding(false);
+  invoke({});  // a second connection, kept
+  ASSERT_EQ(server.openConnectionCount(), 2);
+
+  QProcess child;
+  child.start(QStringLiteral("ls"), {QStringLiteral("-l"), QStringLiteral("/proc/self/fd")});
+  ASSERT_TRUE(child.waitForFinished(30000));
+  const QString listing = QString::fromLocal8Bit(child.readAllStandardOutput());
+  ASSERT_TRUE(listing.contains(QLatin1String("->"))) << listing.toStdString();
+  EXPECT_FALSE(listing.contains(QLatin1String("socket:"))) << listing.toStdString();
+
+  server.answerOldestHeld();
+  EXPECT_EQ(foundation::runSync(std::move(pending)).statusCode, 200);
 }
 
 TEST_F(ApiClientTest, MultipartProgressRisesToTheTotal) {

@@ -17,8 +17,11 @@
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include "foundation/event_loop_waits.h"
@@ -61,6 +64,18 @@ bool isToken(std::string_view text) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            kSymbols.find(c) != std::string_view::npos;
   });
+}
+
+// The elements of a comma-separated header value, trimmed and in lower case; empty ones left out.
+std::vector<std::string> listTokens(std::string_view value) {
+  std::vector<std::string> tokens;
+  while (!value.empty()) {
+    const auto comma = value.find(',');
+    std::string token = toLower(trimmed(value.substr(0, comma)));
+    if (!token.empty()) tokens.push_back(std::move(token));
+    value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
+  }
+  return tokens;
 }
 
 bool breaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
@@ -146,11 +161,21 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  void keepDescriptor() {
+  // Once connected: the peer is probed while the connection is silent, and the descriptor is kept.
+  void connected() {
 #ifdef Q_OS_LINUX
-    if (_duplicate < 0 && socket->socketDescriptor() >= 0) {
-      _duplicate = ::dup(static_cast<int>(socket->socketDescriptor()));
-    }
+    const int descriptor = static_cast<int>(socket->socketDescriptor());
+    if (descriptor < 0) return;
+    // Probes after 5 s of silence, 5 s apart, 3 unanswered ones end the connection; request bytes left
+    // unacknowledged as long end it too.
+    const int on = 1, idle = 5, interval = 5, count = 3;
+    const unsigned int unacknowledgedMs = (idle + interval * count) * 1000;
+    ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledgedMs, sizeof unacknowledgedMs);
+    if (_duplicate < 0) _duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 #endif
   }
   bool peerReset() const {
@@ -163,6 +188,21 @@ class Connection {
     return info.tcpi_state == TCP_CLOSE;
 #else
     return false;
+#endif
+  }
+  // Open, with nothing waiting to be read and no end: neither in the socket's buffers nor in the kernel's
+  // (for TLS not even a raw byte), so a request sent now gets the first answer that arrives.
+  bool quiet() const {
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0) return false;
+    if (const auto* tls = qobject_cast<const QSslSocket*>(socket.get()); tls && tls->encryptedBytesAvailable() > 0) {
+      return false;
+    }
+#ifdef Q_OS_LINUX
+    char byte = 0;
+    const ssize_t peeked = ::recv(static_cast<int>(socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+#else
+    return true;
 #endif
   }
 
@@ -184,42 +224,129 @@ struct ConnectionPool::Idle {
   std::unique_ptr<QObject> context;  // its signals and its idle timer
 };
 
-ConnectionPool::ConnectionPool() = default;
+class ConnectionPool::Slot {
+ public:
+  // `reuse`: an idle connection of the route may serve the request.
+  Slot(std::shared_ptr<ConnectionPool> pool, QString key, bool reuse)
+      : _pool(std::move(pool)), _key(std::move(key)), _reuse(reuse) {}
+  ~Slot() {
+    if (_held) {
+      _pool->release(_key, std::move(_kept));
+    } else {
+      std::erase(_pool->_waiting, this);
+    }
+  }
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
 
-ConnectionPool::~ConnectionPool() { close(); }
+  // Only a pointer: GCC 12 destroys temporaries of a co_await expression twice.
+  struct Awaiter {
+    Slot* slot;
+    bool await_ready() const noexcept { return slot->_held; }
+    void await_suspend(std::coroutine_handle<> waiter) noexcept { slot->_waiter = waiter; }
+    void await_resume() const noexcept {}
+  };
+  // Waits for a place: none is taken ahead of an earlier request of the same route.
+  Awaiter place() {
+    const bool queued = std::any_of(_pool->_waiting.begin(), _pool->_waiting.end(),
+                                    [this](const Slot* other) { return other->_key == _key; });
+    _held = !queued && _pool->grant(*this);
+    if (!_held) _pool->_waiting.push_back(this);
+    return Awaiter{this};
+  }
+
+  // With the place, a sound idle connection of the route when one was allowed and found.
+  std::unique_ptr<Connection> idle;
+  // What serves the next request once the slot ends.
+  void keep(std::unique_ptr<Connection> connection) { _kept = std::move(connection); }
+
+ private:
+  friend class ConnectionPool;
+  std::shared_ptr<ConnectionPool> _pool;
+  const QString _key;
+  const bool _reuse;
+  bool _held = false;
+  std::unique_ptr<Connection> _kept;
+  std::coroutine_handle<> _waiter;
+  // Resumes the waiter, unless the slot is gone first.
+  std::unique_ptr<QObject> _context = std::make_unique<QObject>();
+};
+
+namespace {
+
+std::vector<ConnectionPool*>& livePools() {
+  static std::vector<ConnectionPool*> pools;
+  return pools;
+}
+
+}  // namespace
+
+ConnectionPool::ConnectionPool() { livePools().push_back(this); }
+
+ConnectionPool::~ConnectionPool() {
+  std::erase(livePools(), this);
+  close();
+}
 
 std::size_t ConnectionPool::idleCount() const { return _idle.size(); }
 
-std::unique_ptr<Connection> ConnectionPool::take(const QString& key) {
+void ConnectionPool::networkChanged() {
+  for (ConnectionPool* pool : livePools()) pool->closeIdle();
+}
+
+bool ConnectionPool::grant(Slot& slot) {
+  if (slot._reuse) {
+    slot.idle = takeIdle(slot._key);
+    if (slot.idle) return true;
+  }
+  int& open = _open[slot._key];
+  if (open < maxPerRoute) {
+    ++open;
+    return true;
+  }
+  // An idle connection the request cannot use makes room for a fresh one.
+  const auto unused = std::find_if(_idle.begin(), _idle.end(),
+                                   [&slot](const Idle& idle) { return idle.connection->key == slot._key; });
+  if (unused == _idle.end()) return false;
+  _idle.erase(unused);
+  return true;
+}
+
+std::unique_ptr<Connection> ConnectionPool::takeIdle(const QString& key) {
   // The most recently used first: the least likely to have been closed by its server.
-  for (auto it = _idle.rbegin(); it != _idle.rend(); ++it) {
-    if (it->connection->key != key) continue;
-    Idle idle = std::move(*it);
-    _idle.erase(std::next(it).base());
-    idle.context.reset();
-    if (idle.connection->socket->state() != QAbstractSocket::ConnectedState ||
-        idle.connection->socket->bytesAvailable() > 0) {
-      return take(key);
+  for (auto it = _idle.rbegin(); it != _idle.rend();) {
+    if (it->connection->key != key) {
+      ++it;
+      continue;
     }
-    return std::move(idle.connection);
+    Idle idle = std::move(*it);
+    it = std::make_reverse_iterator(_idle.erase(std::next(it).base()));
+    idle.context.reset();
+    if (idle.connection->quiet()) return std::move(idle.connection);
+    --_open[key];
   }
   return nullptr;
 }
 
-void ConnectionPool::put(std::unique_ptr<Connection> connection) {
-  if (_closed || connection->socket->state() != QAbstractSocket::ConnectedState) return;
+void ConnectionPool::release(const QString& key, std::unique_ptr<Connection> kept) {
+  if (_closed || !kept || kept->socket->state() != QAbstractSocket::ConnectedState) {
+    kept.reset();
+    --_open[key];
+    return serve(key);
+  }
   auto context = std::make_unique<QObject>();
-  const Connection* key = connection.get();
-  QTcpSocket* socket = connection->socket.get();
+  const Connection* connection = kept.get();
+  QTcpSocket* socket = kept->socket.get();
   // Anything the server sends or does while the connection is idle ends it.
-  auto drop = [self = std::weak_ptr<ConnectionPool*>(_self), key] {
-    if (const auto pool = self.lock()) (*pool)->drop(key);
+  auto drop = [self = std::weak_ptr<ConnectionPool*>(_self), connection] {
+    if (const auto pool = self.lock()) (*pool)->drop(connection);
   };
   QObject::connect(socket, &QTcpSocket::readyRead, context.get(), drop, Qt::QueuedConnection);
   QObject::connect(socket, &QTcpSocket::disconnected, context.get(), drop, Qt::QueuedConnection);
   QObject::connect(socket, &QTcpSocket::errorOccurred, context.get(), drop, Qt::QueuedConnection);
   QTimer::singleShot(idleTimeoutMs, context.get(), drop);
-  _idle.push_back(Idle{std::move(connection), std::move(context)});
+  _idle.push_back(Idle{std::move(kept), std::move(context)});
+  serve(key);
 }
 
 void ConnectionPool::drop(const Connection* connection) {
@@ -231,11 +358,41 @@ void ConnectionPool::drop(const Connection* connection) {
   // This runs inside one of the context's own connections, or its timer.
   QObject::disconnect(idle.connection->socket.get(), nullptr, idle.context.get(), nullptr);
   idle.context.release()->deleteLater();
+  --_open[idle.connection->key];
+  serve(idle.connection->key);
+}
+
+void ConnectionPool::closeIdle() {
+  std::vector<Idle> closing = std::move(_idle);
+  _idle.clear();
+  for (const Idle& idle : closing) --_open[idle.connection->key];
+  for (const Idle& idle : closing) serve(idle.connection->key);
 }
 
 void ConnectionPool::close() {
   _closed = true;
-  _idle.clear();
+  closeIdle();
+}
+
+// Places freed on the route go to its waiting slots, first come first served.
+void ConnectionPool::serve(const QString& key) {
+  std::vector<Slot*> granted;
+  for (auto it = _waiting.begin(); it != _waiting.end();) {
+    Slot* slot = *it;
+    if (slot->_key != key) {
+      ++it;
+      continue;
+    }
+    if (!grant(*slot)) break;
+    slot->_held = true;
+    it = _waiting.erase(it);
+    granted.push_back(slot);
+  }
+  for (Slot* slot : granted) {
+    if (const std::coroutine_handle<> waiter = std::exchange(slot->_waiter, nullptr)) {
+      resumeFromEventLoop(waiter, slot->_context.get());
+    }
+  }
 }
 
 namespace {
@@ -243,21 +400,25 @@ namespace {
 // One request and its answer over one connection: a fresh one, or a reused one handed in.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  Exchange(const WireRequest& request, Route route, std::shared_ptr<ConnectionPool> pool,
-           std::unique_ptr<Connection> reused)
-      : _request(request), _route(std::move(route)), _pool(std::move(pool)), _connection(std::move(reused)) {}
+  // `pooled`: the connection may serve further requests; `reused`: one that has served some already.
+  Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused)
+      : _request(request), _route(std::move(route)), _pooled(pooled), _connection(std::move(reused)) {}
   ~Exchange() { _context.reset(); }  // no more signals reach this object
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
 
   void start();
-  // Nothing of an answer arrived before the connection closed or was reset.
+  // Nothing of an answer arrived before the connection closed or was reset, or the server answered that it
+  // had waited too long for a request (408): it has not processed this one.
   bool endedUnanswered() const {
+    if (const auto* response = std::get_if<HttpResponse>(&*_result)) return response->statusCode == 408;
     const auto* failure = std::get_if<WireFailure>(&*_result);
     return failure && !_received &&
            (failure->kind == WireFailure::Kind::closedBeforeHeaders ||
             failure->kind == WireFailure::Kind::connectionReset);
   }
+  // The connection, when its answer left it fit for the next request.
+  std::unique_ptr<Connection> takeReusable() { return _reusable ? std::move(_connection) : nullptr; }
 
   // Only a pointer: GCC 12 destroys temporaries of a co_await expression twice.
   struct Awaiter {
@@ -285,7 +446,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   WireRequest _request;
   Route _route;
-  std::shared_ptr<ConnectionPool> _pool;
+  bool _pooled;
+  bool _reusable = false;
   std::unique_ptr<Connection> _connection;
   std::unique_ptr<QObject> _context = std::make_unique<QObject>();
   std::unique_ptr<QObject> _resumeContext = std::make_unique<QObject>();
@@ -323,7 +485,7 @@ void Exchange::start() {
     _connection = std::make_unique<Connection>(std::make_unique<QTcpSocket>(), _route.key);
     QObject::connect(&socket(), &QTcpSocket::connected, _context.get(), [this] { onConnected(); });
   }
-  QObject::connect(&socket(), &QTcpSocket::connected, _context.get(), [this] { _connection->keepDescriptor(); });
+  QObject::connect(&socket(), &QTcpSocket::connected, _context.get(), [this] { _connection->connected(); });
   connectSignals();
 
   QString host = _request.url.host();
@@ -366,7 +528,7 @@ void Exchange::onConnected() {
   if (_request.body && !hasHeader(headers, "content-length")) {
     head += "Content-Length: " + QByteArray::number(static_cast<qint64>(_request.bodyLength)) + "\r\n";
   }
-  if (!_pool && !hasHeader(headers, "connection")) head += "Connection: close\r\n";
+  if (!_pooled && !hasHeader(headers, "connection")) head += "Connection: close\r\n";
   if (!hasHeader(headers, "user-agent")) head += "User-Agent: Mozilla/5.0\r\n";
   if (!hasHeader(headers, "accept-language")) {
     head += "Accept-Language: " + QByteArray::fromStdString(acceptLanguage()) + "\r\n";
@@ -591,9 +753,12 @@ void Exchange::headersComplete() {
     return;
   }
   if (const auto connection = _response.header("connection")) {
-    const std::string value = toLower(*connection);
-    if (value.find("close") != std::string::npos) _keepAlive = false;
-    if (value.find("keep-alive") != std::string::npos) _keepAlive = true;
+    const std::vector<std::string> options = listTokens(*connection);
+    if (std::ranges::find(options, "close") != options.end()) {
+      _keepAlive = false;
+    } else if (std::ranges::find(options, "keep-alive") != options.end()) {
+      _keepAlive = true;
+    }
   }
   if (status == 101) _keepAlive = false;
   if (_request.method == "HEAD" || status == 101 || status == 204 || status == 304) {
@@ -601,11 +766,16 @@ void Exchange::headersComplete() {
     return finish(std::move(_response));
   }
   const auto coding = _response.header("transfer-encoding");
-  if (coding && toLower(*coding).find("chunked") != std::string::npos) {
+  const auto length = _response.header("content-length");
+  if (coding) {
+    // Two framings could each end the body elsewhere; a coding this side cannot undo leaves no body to read.
+    if (length) return fail(WireFailure::Kind::protocol, "Both Content-Length and Transfer-Encoding");
+    if (listTokens(*coding) != std::vector<std::string>{"chunked"}) {
+      return fail(WireFailure::Kind::protocol, "Unsupported Transfer-Encoding");
+    }
     _phase = Phase::chunkSize;
     return;
   }
-  const auto length = _response.header("content-length");
   if (!length) {
     _keepAlive = false;
     _phase = Phase::bodyToClose;
@@ -642,10 +812,10 @@ void Exchange::finish(WireResult result) {
   _body.reset();
   // A connection whose answer ended where its framing says, with all of the request sent and nothing more
   // arrived, serves the next request; any other one is closed.
-  if (_pool && _connection && _keepAlive && _phase == Phase::done && _in.isEmpty() &&
+  if (_pooled && _connection && _keepAlive && _phase == Phase::done && _in.isEmpty() &&
       _bodySent >= (_request.body ? _request.bodyLength : 0) && socket().bytesAvailable() == 0) {
     QObject::disconnect(&socket(), nullptr, _context.get(), nullptr);  // its signals no longer reach here
-    _pool->put(std::move(_connection));
+    _reusable = true;
   }
   if (const std::coroutine_handle<> waiter = std::exchange(_waiter, nullptr)) {
     // The waiter resumes from the event loop, never inside the socket's own signal; not at all once this
@@ -656,18 +826,26 @@ void Exchange::finish(WireResult result) {
 
 QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<ConnectionPool> pool) {
   Route route = routeFor(request.url);
-  std::unique_ptr<Connection> reused;
-  if (pool && isIdempotent(request.method)) reused = pool->take(route.key);
-  const bool wasReused = reused != nullptr;
-  auto exchange = std::make_shared<Exchange>(request, route, pool, std::move(reused));
+  if (!pool) {
+    auto exchange = std::make_shared<Exchange>(request, std::move(route), false, nullptr);
+    exchange->start();
+    WireResult result = co_await Exchange::Awaiter{exchange.get()};
+    co_return result;
+  }
+  ConnectionPool::Slot slot(pool, route.key, isIdempotent(request.method));
+  co_await slot.place();
+  const bool wasReused = slot.idle != nullptr;
+  auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle));
   exchange->start();
   WireResult result = co_await Exchange::Awaiter{exchange.get()};
   if (wasReused && exchange->endedUnanswered()) {
-    // The server closed the kept connection as the request went out: once more on a fresh one.
-    exchange = std::make_shared<Exchange>(request, std::move(route), pool, nullptr);
+    // The server closed the kept connection as the request went out: once more on a fresh one, in the
+    // same place.
+    exchange = std::make_shared<Exchange>(request, std::move(route), true, nullptr);
     exchange->start();
     result = co_await Exchange::Awaiter{exchange.get()};
   }
+  slot.keep(exchange->takeReusable());
   co_return result;
 }
 

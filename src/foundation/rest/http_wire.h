@@ -1,14 +1,17 @@
 #pragma once
 // One HTTP/1.1 request and its answer (TLS for https, with the system's certificate authorities and a host name
 // check), redirects followed. Connections are kept per origin for a few seconds and reused only by idempotent
-// methods (GET, HEAD, PUT, DELETE, OPTIONS); such a request whose reused connection closed before any byte of
-// the answer arrived is sent once more on a fresh connection. Anything else is never sent twice here: a
-// connection that ends before the answer is complete is reported, so the caller alone decides whether to try
-// again.
+// methods (GET, HEAD, PUT, DELETE, OPTIONS), and only when nothing and no end waits on them; such a request
+// whose reused connection closed before any byte of the answer arrived, or answered 408, is sent once more on
+// a fresh connection. Anything else is never sent twice here: a connection that ends before the answer is
+// complete is reported, so the caller alone decides whether to try again. Every connection probes its peer
+// (TCP keep-alive): one that stays silent for 20 seconds is ended.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,28 +61,42 @@ using WireResult = std::variant<HttpResponse, WireFailure>;
 
 class Connection;
 
-// Idle connections kept for reuse, per origin (and proxy). Each closes after `idleTimeout`, when its peer
-// closes it, or when the pool is closed; a closed pool keeps nothing that is handed back later.
+// The connections of each origin (and proxy): at most `maxPerRoute` at once, in use or idle; a request that
+// finds them all in use waits for one, in the order of arrival. Idle ones are kept for reuse; each closes
+// after `idleTimeout`, when its peer sends anything or closes it, when the network changes, or when the pool
+// is closed; a closed pool keeps nothing that is handed back later.
 class ConnectionPool {
  public:
   static constexpr int idleTimeoutMs = 5000;
+  static constexpr int maxPerRoute = 6;
 
   ConnectionPool();
   ~ConnectionPool();
   ConnectionPool(const ConnectionPool&) = delete;
   ConnectionPool& operator=(const ConnectionPool&) = delete;
 
-  // An idle connection to the key's origin, or nothing.
-  std::unique_ptr<Connection> take(const QString& key);
-  void put(std::unique_ptr<Connection> connection);
+  // One request's place among its route's connections, held while the slot lives.
+  class Slot;
+
   void close();
   std::size_t idleCount() const;
+  // Closes the idle connections of every pool: none of them is trusted once the network has changed.
+  static void networkChanged();
 
  private:
   struct Idle;
+  bool grant(Slot& slot);
+  std::unique_ptr<Connection> takeIdle(const QString& key);
+  void release(const QString& key, std::unique_ptr<Connection> kept);
   void drop(const Connection* connection);
+  void closeIdle();
+  void serve(const QString& key);
 
   std::vector<Idle> _idle;
+  // Per route: its idle connections and the places held by slots.
+  std::map<QString, int> _open;
+  // Slots waiting for a place, in order of arrival.
+  std::deque<Slot*> _waiting;
   bool _closed = false;
   // What the idle connections' signals reach this pool through; gone with the pool.
   std::shared_ptr<ConnectionPool*> _self = std::make_shared<ConnectionPool*>(this);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "foundation/errors.h"
+#include "foundation/rest/http_wire.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/api_client/sorvane_api_client.h"
@@ -70,6 +71,8 @@ QCoro::Task<> ConnectivityService::_announceCurrentConnectivity() {
 void ConnectivityService::_onConnectivityChanged(ConnectivityResult result) {
   _lastConnectivityResult = result;
   ++_changes;
+  // A connection kept from before may lead nowhere now.
+  foundation::rest::ConnectionPool::networkChanged();
   try {
     _onConnectivityChangedCallback(isConnected());
   } catch (const std::exception& error) {

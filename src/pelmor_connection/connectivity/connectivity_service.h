@@ -1,6 +1,7 @@
 #pragma once
 // Whether the device has a network connection. On the desktop it always has one and no change is handled;
-// elsewhere the last result from the platform decides ("none" is the only disconnected kind). Off the
+// elsewhere the last result from the platform decides ("none" is the only disconnected kind), and every
+// change closes the HTTP connections kept for reuse. Off the
 // desktop the service also replays the offline queue of waiting requests, from the first event on; the
 // connectivity at start-up counts as the first event, so a queue left by an earlier run is sent without
 // waiting for the network to change.

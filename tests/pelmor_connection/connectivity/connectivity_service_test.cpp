@@ -11,16 +11,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 #include <stdexcept>
 
 #include "foundation/first_frame.h"
+#include "foundation/rest/http_wire.h"
 #include "foundation/run_sync.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/connectivity/mocked_connectivity_service.h"
 #include "pelmor_connection/connectivity/qt_connectivity_source.h"
 #include "support/fake_clock.h"
 #include "support/fake_connectivity_source.h"
+#include "support/fake_http_server.h"
 
 using namespace pelmor_connection;
 using namespace std::chrono_literals;
@@ -227,6 +230,31 @@ TEST_F(ConnectivityServiceTest, FailingCallbackAndEndOfTheService) {
   service.reset();
   EXPECT_EQ(source->listenerCount(), 0u);
   EXPECT_NO_THROW(source->change(Result::wifi));
+}
+
+// A kept HTTP connection may lead nowhere once the network changed: every change closes them, and the next
+// request opens its own.
+TEST_F(ConnectivityServiceTest, AChangeClosesTheKeptHttpConnections) {
+  test_support::FakeHttpServer server;
+  const auto pool = std::make_shared<foundation::rest::ConnectionPool>();
+  const auto get = [&] {
+    foundation::rest::WireRequest request{.url = QUrl(QString::fromStdString(server.baseUrl() + "/x")),
+                                          .method = "GET"};
+    const auto result = foundation::runSync(foundation::rest::sendRequest(request, pool));
+    return std::holds_alternative<foundation::HttpResponse>(result);
+  };
+  ConnectivityService service([](bool) {}, {.source = source, .clock = clock, .announceCurrentState = false});
+  for (const Result change : {Result::mobile, Result::none}) {
+    SCOPED_TRACE(toString(change));
+    ASSERT_TRUE(get());
+    const int connections = server.connectionCount();
+    EXPECT_EQ(pool->idleCount(), 1u);
+    source->change(change);
+    EXPECT_EQ(pool->idleCount(), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == 0; }, 30000));
+    ASSERT_TRUE(get());
+    EXPECT_EQ(server.connectionCount(), connections + 1);
+  }
 }
 
 TEST(QtConnectivitySource, MapsTheNetworkInformation) {
