@@ -34,13 +34,15 @@ class ExeOpenerStandInHostTest : public testing::Test {
   QString recordPath() const { return _directory.filePath(QStringLiteral("record.txt")); }
   QString missingProgram() const { return _directory.filePath(QStringLiteral("no-such-host")); }
 
-  // Waits up to the limit for the host window to disappear.
-  static bool windowGoneWithin(std::chrono::milliseconds limit) {
+  // Waits up to the limit for the host window to disappear, or to appear.
+  static bool windowGoneWithin(std::chrono::milliseconds limit) { return windowWithin(limit, false); }
+  static bool windowAppearsWithin(std::chrono::milliseconds limit) { return windowWithin(limit, true); }
+  static bool windowWithin(std::chrono::milliseconds limit, bool shown) {
     for (auto waited = 0ms; waited < limit; waited += 50ms) {
-      if (ExeOpener::getKroHandle() == 0) return true;
+      if ((ExeOpener::getKroHandle() != 0) == shown) return true;
       foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
     }
-    return ExeOpener::getKroHandle() == 0;
+    return (ExeOpener::getKroHandle() != 0) == shown;
   }
 
  private:
@@ -108,6 +110,48 @@ TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfS
   EXPECT_TRUE(windowGoneWithin(5s));
   EXPECT_EQ(test_support::readStandInHostRecord(recordPath().toStdString()).arguments.size(), 4u)
       << "one start, four host arguments";
+}
+
+// The first attempt's host, for ADMIN, opens its window only after that attempt gave up; a sign-in as
+// MEIER ends it before starting MEIER's, and only MEIER's process is left to talk to.
+TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttemptsProcess) {
+  PortableHostPlatform::Options options;
+  options.program = QString::fromUtf8(test_support::standInHostPath);
+  options.leadingArguments = {QStringLiteral("--record"), recordPath(), QStringLiteral("--window-delay-ms"),
+                              QStringLiteral("1500")};
+  const auto platform = std::make_shared<PortableHostPlatform>(options);
+  ExeOpener::setPlatform(platform);
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
+  const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
+  ASSERT_NE(first, 0u);
+  ASSERT_TRUE(windowAppearsWithin(10s)) << "the late window";
+
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s});
+  EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("MEIER", "demo", 1)));
+  const std::uint32_t second = ExeOpener::startedProcessId().value_or(0);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(platform->isProcessRunning(second));
+  bool firstEnded = false;
+  for (auto waited = 0ms; waited < 5s && !firstEnded; waited += 50ms) {
+    firstEnded = !platform->isProcessRunning(first);
+    if (!firstEnded) foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
+  }
+  EXPECT_TRUE(firstEnded);
+  EXPECT_EQ(platform->findWindow(ExeOpener::windowName(first)), 0);
+
+  ExeOpener::kroCheckAfterLogin();
+  ExeOpener::closeKro();
+  EXPECT_TRUE(windowGoneWithin(5s));
+  const auto record = test_support::readStandInHostRecord(recordPath().toStdString());
+  EXPECT_EQ(record.arguments, (std::vector<std::string>{"/Benutzer:ADMIN", "/Passwort:DEMO", "/Firma:1",
+                                                        "/Mode:SILENT", "/Benutzer:MEIER", "/Passwort:DEMO",
+                                                        "/Firma:1", "/Mode:SILENT"}));
+  // Nothing was sent to ADMIN's process: every message came after MEIER's window opened.
+  std::vector<std::string> texts;
+  for (const auto& message : record.messages) texts.push_back(message.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"SB MSG SYNC IS KRO INITIALIZED@0", "SB MSG CHECK AFTER LOGIN@0",
+                                             "ACTIVATE APP ", "SB MSG CLOSE KRO@0"}));
 }
 
 TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheProgram) {
