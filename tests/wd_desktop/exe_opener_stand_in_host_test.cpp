@@ -25,11 +25,13 @@ class ExeOpenerStandInHostTest : public testing::Test {
   }
   void TearDown() override { ExeOpener::reset(); }
 
-  void useStandInHost(QStringList settings) {
+  std::shared_ptr<PortableHostPlatform> useStandInHost(QStringList settings) {
     PortableHostPlatform::Options options;
     options.program = QString::fromUtf8(test_support::standInHostPath);
     options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath()} + settings;
-    ExeOpener::setPlatform(std::make_shared<PortableHostPlatform>(options));
+    auto platform = std::make_shared<PortableHostPlatform>(options);
+    ExeOpener::setPlatform(platform);
+    return platform;
   }
   QString recordPath() const { return _directory.filePath(QStringLiteral("record.txt")); }
   QString missingProgram() const { return _directory.filePath(QStringLiteral("no-such-host")); }
@@ -115,12 +117,7 @@ TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfS
 // The first attempt's host, for ADMIN, opens its window only after that attempt gave up; a sign-in as
 // MEIER ends it before starting MEIER's, and only MEIER's process is left to talk to.
 TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttemptsProcess) {
-  PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--record"), recordPath(), QStringLiteral("--window-delay-ms"),
-                              QStringLiteral("1500")};
-  const auto platform = std::make_shared<PortableHostPlatform>(options);
-  ExeOpener::setPlatform(platform);
+  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
   const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
@@ -155,11 +152,7 @@ TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttempt
 }
 
 TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheProgram) {
-  PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--window-delay-ms"), QStringLiteral("60000")};
-  const auto platform = std::make_shared<PortableHostPlatform>(options);
-  ExeOpener::setPlatform(platform);
+  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("60000")});
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);

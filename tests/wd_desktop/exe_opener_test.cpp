@@ -46,6 +46,15 @@ class ExeOpenerTest : public testing::Test {
     platform->sent.clear();
     platform->lookups.clear();
   }
+  // As at the start of the process, with a new platform whose windows open that long after their start.
+  std::shared_ptr<RecordingHostPlatform> freshHost(std::optional<std::chrono::milliseconds> windowOpensAfter) {
+    ExeOpener::reset();
+    auto host = std::make_shared<RecordingHostPlatform>(clock);
+    host->windowOpensAfter = windowOpensAfter;
+    ExeOpener::setPlatform(host);
+    ExeOpener::setClock(clock);
+    return host;
+  }
   std::vector<CopyData> sentMessages() const {
     std::vector<CopyData> messages;
     for (const auto& entry : platform->sent) messages.push_back(entry.message);
@@ -286,11 +295,7 @@ TEST_F(ExeOpenerTest, AnEarlierAttemptsProcessServesOnlyTheSameCredentials) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExeOpener::reset();
-    auto host = std::make_shared<RecordingHostPlatform>(clock);
-    host->windowOpensAfter = c.windowOpensAfter;
-    ExeOpener::setPlatform(host);
-    ExeOpener::setClock(clock);
+    const auto host = freshHost(c.windowOpensAfter);
     EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
     clock->advance(1000ms);  // a late window is there by now
 
@@ -339,11 +344,7 @@ TEST_F(ExeOpenerTest, TheProgramEndsOnlyTheProcessesWhoseWindowNeverAppeared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExeOpener::reset();
-    auto host = std::make_shared<RecordingHostPlatform>(clock);
-    host->windowOpensAfter = c.windowOpensAfter;
-    ExeOpener::setPlatform(host);
-    ExeOpener::setClock(clock);
+    const auto host = freshHost(c.windowOpensAfter);
     foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1));
     clock->advance(c.laterWait);
     ExeOpener::endWindowlessProcesses();

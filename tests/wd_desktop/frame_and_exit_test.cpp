@@ -99,6 +99,18 @@ class FrameTest : public testing::Test {
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
   }
   QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
+  // The stand-in host as Kro.exe, with these settings; the path of its record.
+  QString useStandInHost(QStringList settings) {
+    EXPECT_TRUE(hostDirectory.isValid());
+    const QString record = hostDirectory.filePath(QStringLiteral("record.txt"));
+    wd_desktop::PortableHostPlatform::Options options;
+    options.program = QString::fromUtf8(test_support::standInHostPath);
+    options.leadingArguments = QStringList{QStringLiteral("--record"), record} + settings;
+    ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    return record;
+  }
+
+  QTemporaryDir hostDirectory;
 
   std::unique_ptr<AppWindow> window;
   AppRouter* router = nullptr;
@@ -425,13 +437,7 @@ TEST_F(FrameTest, YesWithoutAHostWindowClosesTheWindow) {
 }
 
 TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAfterIt) {
-  QTemporaryDir directory;
-  ASSERT_TRUE(directory.isValid());
-  const QString record = directory.filePath(QStringLiteral("record.txt"));
-  wd_desktop::PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--record"), record};
-  ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+  const QString record = useStandInHost({});
   ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
 
   bool ended = false;
@@ -462,14 +468,7 @@ TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAf
 // asks the host to close and answers yes once its window has gone; a second Enter meanwhile does not
 // reach "Nein".
 TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
-  QTemporaryDir directory;
-  ASSERT_TRUE(directory.isValid());
-  const QString record = directory.filePath(QStringLiteral("record.txt"));
-  wd_desktop::PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--record"), record, QStringLiteral("--window-delay-ms"),
-                              QStringLiteral("1500")};
-  ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+  const QString record = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   ASSERT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   ASSERT_TRUE(QTest::qWaitFor([] { return ExeOpener::getKroHandle() != 0; }, kWaitMs)) << "the late window";
