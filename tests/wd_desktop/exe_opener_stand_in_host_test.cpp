@@ -39,6 +39,14 @@ class ExeOpenerStandInHostTest : public testing::Test {
   // Waits up to the limit for the host window to disappear, or to appear.
   static bool windowGoneWithin(std::chrono::milliseconds limit) { return windowWithin(limit, false); }
   static bool windowAppearsWithin(std::chrono::milliseconds limit) { return windowWithin(limit, true); }
+  // Waits up to the limit for the started process to end.
+  static bool endsWithin(PortableHostPlatform& platform, std::uint32_t processId, std::chrono::milliseconds limit) {
+    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+      if (!platform.isProcessRunning(processId)) return true;
+      foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
+    }
+    return !platform.isProcessRunning(processId);
+  }
   static bool windowWithin(std::chrono::milliseconds limit, bool shown) {
     for (auto waited = 0ms; waited < limit; waited += 50ms) {
       if ((ExeOpener::getKroHandle() != 0) == shown) return true;
@@ -129,12 +137,7 @@ TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttempt
   const std::uint32_t second = ExeOpener::startedProcessId().value_or(0);
   EXPECT_NE(second, first);
   EXPECT_TRUE(platform->isProcessRunning(second));
-  bool firstEnded = false;
-  for (auto waited = 0ms; waited < 5s && !firstEnded; waited += 50ms) {
-    firstEnded = !platform->isProcessRunning(first);
-    if (!firstEnded) foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
-  }
-  EXPECT_TRUE(firstEnded);
+  EXPECT_TRUE(endsWithin(*platform, first, 5s));
   EXPECT_EQ(platform->findWindow(ExeOpener::windowName(first)), 0);
 
   ExeOpener::kroCheckAfterLogin();
@@ -159,12 +162,7 @@ TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheP
   ASSERT_NE(processId, 0u);
   ASSERT_TRUE(platform->isProcessRunning(processId));
   ExeOpener::endWindowlessProcesses();
-  bool ended = false;
-  for (auto waited = 0ms; waited < 5s && !ended; waited += 50ms) {
-    foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
-    ended = !platform->isProcessRunning(processId);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(endsWithin(*platform, processId, 5s));
 }
 
 }  // namespace
