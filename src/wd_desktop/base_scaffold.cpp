@@ -26,8 +26,9 @@ constexpr int border = 1;
 BaseScaffold::BaseScaffold(BaseScaffoldOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)) {
   setObjectName(QStringLiteral("baseScaffold"));
-  // It holds the focus for the shortcuts, but is no stop of Tab.
-  setFocusPolicy(Qt::ClickFocus);
+  // It takes the focus for the shortcuts when shown, but neither by Tab nor by a click: a click on what
+  // is not a control leaves the focus where it was.
+  setFocusPolicy(Qt::NoFocus);
   const vidarivoz::WdTheme theme = vidarivoz::ThemeManager::current();
 
   // Bottom to top: header band, header row and body, rail, window buttons, title; the move strip is the

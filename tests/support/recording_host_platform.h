@@ -1,6 +1,6 @@
 #pragma once
-// A host platform for tests: records every start, window lookup and message, opens the host's window
-// a set time after the start (by a clock the test controls) and replies as the test says.
+// A host platform for tests: records every start, window lookup and message, opens each started process's
+// window a set time after its start (by a clock the test controls) and replies as the test says.
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +32,7 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   // What the next start reports, and the name of the window that process opens.
   std::uint32_t processId = 0x1A2B;
   std::u16string windowName = u"IPC_WND1a2b";
-  // How long after a start the window opens; nothing: never.
+  // How long after its start a process's window opens, as set at the start; nothing: never.
   std::optional<std::chrono::milliseconds> windowOpensAfter = std::chrono::milliseconds(0);
   // The replies to the next messages, in order; afterwards every message gets `reply`.
   std::deque<std::int64_t> replies;
@@ -45,15 +45,17 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   std::set<std::uint32_t> running;
   std::vector<std::uint32_t> ended;
 
-  // The window closes (the process ended) until the next start.
+  // Every window closes (the processes ended) until the next start.
   void closeWindow() {
-    _startedAt.reset();
+    _windows.clear();
     running.clear();
   }
 
   std::uint32_t startProcess(const wd_desktop::HostCommandLine& commandLine) override {
     starts.push_back(commandLine);
-    _startedAt = _clock->now();
+    // A process of the same id replaces an earlier one's window.
+    std::erase_if(_windows, [&](const Window& window) { return window.processId == processId; });
+    _windows.push_back({processId, windowName, _clock->now(), windowOpensAfter});
     if (processId != 0) running.insert(processId);
     return processId;
   }
@@ -63,15 +65,18 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   void endProcess(std::uint32_t id) override {
     if (running.erase(id) == 0) return;
     ended.push_back(id);
-    if (id == processId) _startedAt.reset();
+    std::erase_if(_windows, [&](const Window& window) { return window.processId == id; });
   }
 
   wd_desktop::WindowHandle findWindow(const std::u16string& name) override {
     lookups.push_back(name);
-    if (!_startedAt || !windowOpensAfter || name != windowName) return 0;
-    const auto opensAt = _startedAt->addMicroseconds(
-        std::chrono::duration_cast<std::chrono::microseconds>(*windowOpensAfter).count());
-    return _clock->now().isBefore(opensAt) ? 0 : windowHandle;
+    for (const Window& window : _windows) {
+      if (window.name != name || !window.opensAfter) continue;
+      const auto opensAt = window.startedAt.addMicroseconds(
+          std::chrono::duration_cast<std::chrono::microseconds>(*window.opensAfter).count());
+      if (!_clock->now().isBefore(opensAt)) return windowHandle;
+    }
+    return 0;
   }
 
   std::int64_t sendCopyData(wd_desktop::WindowHandle window, const wd_desktop::CopyData& message) override {
@@ -90,8 +95,15 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   }
 
  private:
+  struct Window {
+    std::uint32_t processId;
+    std::u16string name;
+    foundation::DateTime startedAt;
+    std::optional<std::chrono::milliseconds> opensAfter;
+  };
+
   std::shared_ptr<foundation::Clock> _clock;
-  std::optional<foundation::DateTime> _startedAt;
+  std::vector<Window> _windows;  // of the started processes, in the order of their starts
 };
 
 }  // namespace test_support

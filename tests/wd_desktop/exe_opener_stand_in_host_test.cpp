@@ -25,22 +25,34 @@ class ExeOpenerStandInHostTest : public testing::Test {
   }
   void TearDown() override { ExeOpener::reset(); }
 
-  void useStandInHost(QStringList settings) {
+  std::shared_ptr<PortableHostPlatform> useStandInHost(QStringList settings) {
     PortableHostPlatform::Options options;
     options.program = QString::fromUtf8(test_support::standInHostPath);
     options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath()} + settings;
-    ExeOpener::setPlatform(std::make_shared<PortableHostPlatform>(options));
+    auto platform = std::make_shared<PortableHostPlatform>(options);
+    ExeOpener::setPlatform(platform);
+    return platform;
   }
   QString recordPath() const { return _directory.filePath(QStringLiteral("record.txt")); }
   QString missingProgram() const { return _directory.filePath(QStringLiteral("no-such-host")); }
 
-  // Waits up to the limit for the host window to disappear.
-  static bool windowGoneWithin(std::chrono::milliseconds limit) {
+  // Waits up to the limit for the host window to disappear, or to appear.
+  static bool windowGoneWithin(std::chrono::milliseconds limit) { return windowWithin(limit, false); }
+  static bool windowAppearsWithin(std::chrono::milliseconds limit) { return windowWithin(limit, true); }
+  // Waits up to the limit for the started process to end.
+  static bool endsWithin(PortableHostPlatform& platform, std::uint32_t processId, std::chrono::milliseconds limit) {
     for (auto waited = 0ms; waited < limit; waited += 50ms) {
-      if (ExeOpener::getKroHandle() == 0) return true;
+      if (!platform.isProcessRunning(processId)) return true;
       foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
     }
-    return ExeOpener::getKroHandle() == 0;
+    return !platform.isProcessRunning(processId);
+  }
+  static bool windowWithin(std::chrono::milliseconds limit, bool shown) {
+    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+      if ((ExeOpener::getKroHandle() != 0) == shown) return true;
+      foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
+    }
+    return (ExeOpener::getKroHandle() != 0) == shown;
   }
 
  private:
@@ -110,24 +122,47 @@ TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfS
       << "one start, four host arguments";
 }
 
+// The first attempt's host, for ADMIN, opens its window only after that attempt gave up; a sign-in as
+// MEIER ends it before starting MEIER's, and only MEIER's process is left to talk to.
+TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttemptsProcess) {
+  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
+  const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
+  ASSERT_NE(first, 0u);
+  ASSERT_TRUE(windowAppearsWithin(10s)) << "the late window";
+
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s});
+  EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("MEIER", "demo", 1)));
+  const std::uint32_t second = ExeOpener::startedProcessId().value_or(0);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(platform->isProcessRunning(second));
+  EXPECT_TRUE(endsWithin(*platform, first, 5s));
+  EXPECT_EQ(platform->findWindow(ExeOpener::windowName(first)), 0);
+
+  ExeOpener::kroCheckAfterLogin();
+  ExeOpener::closeKro();
+  EXPECT_TRUE(windowGoneWithin(5s));
+  const auto record = test_support::readStandInHostRecord(recordPath().toStdString());
+  EXPECT_EQ(record.arguments, (std::vector<std::string>{"/Benutzer:ADMIN", "/Passwort:DEMO", "/Firma:1",
+                                                        "/Mode:SILENT", "/Benutzer:MEIER", "/Passwort:DEMO",
+                                                        "/Firma:1", "/Mode:SILENT"}));
+  // Nothing was sent to ADMIN's process: every message came after MEIER's window opened.
+  std::vector<std::string> texts;
+  for (const auto& message : record.messages) texts.push_back(message.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"SB MSG SYNC IS KRO INITIALIZED@0", "SB MSG CHECK AFTER LOGIN@0",
+                                             "ACTIVATE APP ", "SB MSG CLOSE KRO@0"}));
+}
+
 TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheProgram) {
-  PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--window-delay-ms"), QStringLiteral("60000")};
-  const auto platform = std::make_shared<PortableHostPlatform>(options);
-  ExeOpener::setPlatform(platform);
+  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("60000")});
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);
   ASSERT_NE(processId, 0u);
   ASSERT_TRUE(platform->isProcessRunning(processId));
   ExeOpener::endWindowlessProcesses();
-  bool ended = false;
-  for (auto waited = 0ms; waited < 5s && !ended; waited += 50ms) {
-    foundation::runSync(foundation::systemClock()->delay(50ms, nullptr));
-    ended = !platform->isProcessRunning(processId);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(endsWithin(*platform, processId, 5s));
 }
 
 }  // namespace

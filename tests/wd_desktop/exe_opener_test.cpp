@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "foundation/run_sync.h"
 #include "support/fake_clock.h"
 #include "support/recording_host_platform.h"
@@ -43,6 +45,15 @@ class ExeOpenerTest : public testing::Test {
     ASSERT_TRUE(start());
     platform->sent.clear();
     platform->lookups.clear();
+  }
+  // As at the start of the process, with a new platform whose windows open that long after their start.
+  std::shared_ptr<RecordingHostPlatform> freshHost(std::optional<std::chrono::milliseconds> windowOpensAfter) {
+    ExeOpener::reset();
+    auto host = std::make_shared<RecordingHostPlatform>(clock);
+    host->windowOpensAfter = windowOpensAfter;
+    ExeOpener::setPlatform(host);
+    ExeOpener::setClock(clock);
+    return host;
   }
   std::vector<CopyData> sentMessages() const {
     std::vector<CopyData> messages;
@@ -261,15 +272,54 @@ TEST_F(ExeOpenerTest, DurationsAreInjectable) {
   EXPECT_EQ(platform->lookups.size(), 10u);
 }
 
-// One host process at a time: a start whose window did not appear is waited for again while it runs, and
-// ended with the program when its window never appears.
-TEST_F(ExeOpenerTest, AProcessWhoseWindowIsLateIsWaitedForAgainNotStartedTwice) {
-  platform->windowOpensAfter = 7000ms;
-  EXPECT_FALSE(start());
-  EXPECT_TRUE(start("anna", "geheim", 2));  // the window opens at 7 s, during the second poll
-  EXPECT_EQ(platform->starts.size(), 1u);
-  ExeOpener::endWindowlessProcesses();
-  EXPECT_TRUE(platform->ended.empty()) << "a host whose window appeared is closed only by its own means";
+// One host process at a time, and only ever that of the credentials that signed in: a start whose window
+// did not appear in time is waited for again by an attempt with the same employee, password and company;
+// another attempt ends it before its own process starts.
+TEST_F(ExeOpenerTest, AnEarlierAttemptsProcessServesOnlyTheSameCredentials) {
+  struct Case {
+    const char* name;
+    std::string user;
+    std::string password;
+    int companyIndex;
+    // The earlier process's window, the limit being 5 s.
+    std::chrono::milliseconds windowOpensAfter;
+    bool reused;
+  };
+  const std::vector<Case> cases = {
+      {"same credentials, the window opens during the second poll", "anna", "geheim", 1, 7000ms, true},
+      {"the same password in another case: the same command line", "anna", "GeHeIm", 1, 7000ms, true},
+      {"another employee", "MEIER", "geheim", 1, 7000ms, false},
+      {"another password", "anna", "anders", 1, 7000ms, false},
+      {"another company", "anna", "geheim", 2, 7000ms, false},
+      {"another employee, the earlier window came late", "MEIER", "geheim", 1, 5300ms, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto host = freshHost(c.windowOpensAfter);
+    EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+    clock->advance(1000ms);  // a late window is there by now
+
+    host->processId = 0xBEEF;  // what a new start would report
+    host->windowName = u"IPC_WNDbeef";
+    host->windowOpensAfter = 0ms;
+    host->sent.clear();
+    EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO(c.user, c.password, c.companyIndex)));
+    if (c.reused) {
+      EXPECT_EQ(host->starts.size(), 1u);
+      EXPECT_TRUE(host->ended.empty());
+      EXPECT_EQ(ExeOpener::startedProcessId(), 0x1A2Bu);
+      continue;
+    }
+    ASSERT_EQ(host->starts.size(), 2u);
+    EXPECT_EQ(host->ended, std::vector<std::uint32_t>{0x1A2B}) << "ended before the new start";
+    EXPECT_EQ(host->running, std::set<std::uint32_t>{0xBEEF});
+    EXPECT_EQ(host->starts[1].arguments()[0], u"/Benutzer:" + std::u16string(c.user.begin(), c.user.end()));
+    EXPECT_EQ(ExeOpener::startedProcessId(), 0xBEEFu);
+    // Every message goes to the new process's window only.
+    ExeOpener::kroCheckAfterLogin();
+    EXPECT_EQ(host->lookups.back(), u"IPC_WNDbeef");
+    for (const auto& entry : host->sent) EXPECT_EQ(entry.window, RecordingHostPlatform::windowHandle);
+  }
 }
 
 TEST_F(ExeOpenerTest, AnAttemptAfterTheWindowlessProcessEndedStartsANewOne) {
@@ -294,11 +344,7 @@ TEST_F(ExeOpenerTest, TheProgramEndsOnlyTheProcessesWhoseWindowNeverAppeared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ExeOpener::reset();
-    auto host = std::make_shared<RecordingHostPlatform>(clock);
-    host->windowOpensAfter = c.windowOpensAfter;
-    ExeOpener::setPlatform(host);
-    ExeOpener::setClock(clock);
+    const auto host = freshHost(c.windowOpensAfter);
     foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1));
     clock->advance(c.laterWait);
     ExeOpener::endWindowlessProcesses();

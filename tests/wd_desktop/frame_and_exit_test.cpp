@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +99,18 @@ class FrameTest : public testing::Test {
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
   }
   QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
+  // The stand-in host as Kro.exe, with these settings; the path of its record.
+  QString useStandInHost(QStringList settings) {
+    EXPECT_TRUE(hostDirectory.isValid());
+    const QString record = hostDirectory.filePath(QStringLiteral("record.txt"));
+    wd_desktop::PortableHostPlatform::Options options;
+    options.program = QString::fromUtf8(test_support::standInHostPath);
+    options.leadingArguments = QStringList{QStringLiteral("--record"), record} + settings;
+    ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    return record;
+  }
+
+  QTemporaryDir hostDirectory;
 
   std::unique_ptr<AppWindow> window;
   AppRouter* router = nullptr;
@@ -423,13 +437,7 @@ TEST_F(FrameTest, YesWithoutAHostWindowClosesTheWindow) {
 }
 
 TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAfterIt) {
-  QTemporaryDir directory;
-  ASSERT_TRUE(directory.isValid());
-  const QString record = directory.filePath(QStringLiteral("record.txt"));
-  wd_desktop::PortableHostPlatform::Options options;
-  options.program = QString::fromUtf8(test_support::standInHostPath);
-  options.leadingArguments = {QStringLiteral("--record"), record};
-  ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+  const QString record = useStandInHost({});
   ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
 
   bool ended = false;
@@ -454,6 +462,43 @@ TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAf
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[messages.size() - 2].text, "ACTIVATE APP ");
   EXPECT_EQ(messages.back().text, "SB MSG CLOSE KRO@0");
+}
+
+// The host's window came only after the sign-in had given up on it, so no watchdog runs: "Ja" (Enter)
+// asks the host to close and answers yes once its window has gone; a second Enter meanwhile does not
+// reach "Nein".
+TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
+  const QString record = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
+  ASSERT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  ASSERT_TRUE(QTest::qWaitFor([] { return ExeOpener::getKroHandle() != 0; }, kWaitMs)) << "the late window";
+
+  window->close();
+  QPointer<QDialog> dialog = exitDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->activateWindow();
+  // A dialog counts as active while its parent window is: wait for the dialog itself.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, kWaitMs));
+  auto* yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYesButton"));
+  ASSERT_EQ(QApplication::focusWidget(), yes);
+  std::optional<int> result;
+  wd_desktop::WindowHandle hostWhenAnswered = -1;
+  QObject::connect(dialog, &QDialog::finished, [&](int code) {
+    result = code;
+    hostWhenAnswered = ExeOpener::getKroHandle();
+  });
+  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(yes->isEnabled());
+  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);  // during the pause
+  EXPECT_FALSE(result.has_value()) << "the second Enter answered the question";
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs)) << "the program ends";
+  EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
+  EXPECT_EQ(hostWhenAnswered, 0) << "not before the host's window has gone";
+  const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;
+  std::vector<std::string> texts;
+  for (const auto& message : messages) texts.push_back(message.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"ACTIVATE APP ", "SB MSG CLOSE KRO@0"}));
 }
 
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {

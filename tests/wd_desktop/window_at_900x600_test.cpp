@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "foundation/service_locator.h"
 #include "support/demo_environment.h"
@@ -392,6 +394,67 @@ TEST_F(WindowTest, TabFollowsTheLoginPageFromTopToBottomWithAVisibleMarkOnEachSt
   }
   EXPECT_EQ(stops, expected);
   EXPECT_EQ(QApplication::focusWidget(), expected.front()) << "once round";
+}
+
+// A click on what is not a control (the title strip, the page around the cards, a drag of the window, the
+// date field that opens the picker) leaves the caret in the password field: typing goes on there.
+TEST_F(WindowTest, AClickBesideTheControlsLeavesTheCaretInThePasswordField) {
+  startProgram();
+  ASSERT_TRUE(employeesShown());
+  wd_desktop::LoginPage* page = loginPage();
+  auto* password = page->findChild<QLineEdit*>(QStringLiteral("PasswordInput"));
+  QWindow* handle = window().windowHandle();
+  const auto centreOf = [&](const char* name) {
+    auto* widget = page->findChild<QWidget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget == nullptr ? QPoint() : widget->mapTo(&window(), widget->rect().center());
+  };
+  const QPoint strip = centreOf("LoginHeaderTitle");
+  // Beside the heading, above the login card.
+  auto* heading = page->findChild<QWidget*>(QStringLiteral("LoginHeading"));
+  const QPoint empty = heading->mapTo(&window(), QPoint(heading->width() / 2, heading->height() + 8));
+  ASSERT_EQ(window().childAt(empty)->focusPolicy(), Qt::NoFocus) << "no control there";
+  const QPoint dateField = centreOf("dateTileText");
+
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases = {
+      {"the title strip", [&] { QTest::mouseClick(handle, Qt::LeftButton, {}, strip); }},
+      {"the page", [&] { QTest::mouseClick(handle, Qt::LeftButton, {}, empty); }},
+      {"moving the window",
+       [&] {
+         QTest::mousePress(handle, Qt::LeftButton, {}, strip);
+         QTest::mouseMove(handle, strip + QPoint(40, 20));
+         QTest::mouseRelease(handle, Qt::LeftButton, {}, strip + QPoint(40, 20));
+         QTest::mouseClick(handle, Qt::LeftButton, {}, empty);
+       }},
+      {"the date picker, closed again",
+       [&] {
+         QTimer::singleShot(0, [] {
+           for (QWidget* widget : QApplication::topLevelWidgets()) {
+             if (widget->objectName() == QLatin1String("datePickerDialog") && widget->isVisible()) {
+               static_cast<QDialog*>(widget)->reject();
+             }
+           }
+         });
+         QTest::mouseClick(handle, Qt::LeftButton, {}, dateField);
+         // As the window manager does when the picker has gone.
+         window().activateWindow();
+         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window(); }, kWaitMs));
+         QTest::mouseClick(handle, Qt::LeftButton, {}, empty);
+       }},
+  };
+  QString typed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(QApplication::focusWidget(), password);
+    QTest::keyClick(handle, Qt::Key_X);
+    typed += QLatin1Char('x');
+    EXPECT_EQ(password->text(), typed);
+  }
 }
 
 TEST_F(WindowTest, TheMenuButtonOpensTheMenuFromTheKeyboard) {

@@ -9,8 +9,9 @@
 
 namespace wd_desktop {
 
-AppClose::AppClose(AppCloseOptions options)
-    : _endProgram(options.endProgram ? std::move(options.endProgram) : &AppClose::endProgram) {
+AppClose::AppClose(AppCloseOptions options, QObject* parent)
+    : QObject(parent),
+      _endProgram(options.endProgram ? std::move(options.endProgram) : &AppClose::endProgram) {
   _timer.setInterval(options.interval);
   connect(&_timer, &QTimer::timeout, this, &AppClose::_kroPresenceCheck);
   _timer.start();

@@ -12,6 +12,7 @@
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "vidarivoz/translations/translator.h"
+#include "wd_desktop/application/app_close.h"
 #include "wd_desktop/widgets/anti_spam_button.h"
 #include "wd_desktop/win32/exe_opener.h"
 
@@ -91,12 +92,17 @@ class ExitDialogView : public QDialog {
  private:
   void _onYes() {
     // Looked up anew on each press.
-    if (ExeOpener::getKroHandle() != 0) {
-      ExeOpener::closeKro();  // the dialog stays; the watchdog ends the program once the host has gone
+    if (ExeOpener::getKroHandle() == 0) {
+      finishWith(true);
       return;
     }
-    finishWith(true);
+    ExeOpener::closeKro();
+    // The dialog stays and answers yes once the host's window has gone, whether or not the program's
+    // own watchdog runs (it does not when the window came after the sign-in gave up on it).
+    if (_hostGone == nullptr) _hostGone = new AppClose({.endProgram = [this] { finishWith(true); }}, this);
   }
+
+  AppClose* _hostGone = nullptr;
 
   std::optional<bool> _answer;
 };

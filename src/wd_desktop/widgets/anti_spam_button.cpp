@@ -1,6 +1,9 @@
 #include "wd_desktop/widgets/anti_spam_button.h"
 
 #include <exception>
+#include <utility>
+
+#include <QApplication>
 
 #include "foundation/clock.h"
 #include "vidarivoz/circular_progress_indicator.h"
@@ -40,7 +43,17 @@ QCoro::Task<> AntiSpamButton::_leavePauseLater() {
 
 void AntiSpamButton::_setPause(bool inPause) {
   _inPause = inPause;
+  // A disabled button cannot hold the focus, and Qt would hand it on to the next control (where Enter
+  // would press that one): its window holds the focus through the pause and gives it back.
+  QWidget* holder = window();
+  if (inPause && hasFocus()) {
+    _focusHeld = true;
+    holder->setFocus(Qt::OtherFocusReason);
+  }
   setEnabled(!inPause);
+  if (!inPause && std::exchange(_focusHeld, false) && QApplication::focusWidget() == holder) {
+    setFocus(Qt::OtherFocusReason);
+  }
   _spinner->setVisible(inPause);
   if (inPause) _spinner->raise();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A raised button that takes one press and then pauses for three seconds: disabled, with a small
-// spinner over its label. Presses during the pause have no effect.
+// spinner over its label. Presses during the pause have no effect; a focus it had comes back after it.
 
 #include <chrono>
 #include <functional>
@@ -43,6 +43,8 @@ class AntiSpamButton : public QPushButton {
   std::shared_ptr<foundation::Clock> _clock;
   vidarivoz::CircularProgressIndicator* _spinner;
   bool _inPause = false;
+  // The window holds the focus for the button during the pause.
+  bool _focusHeld = false;
 };
 
 }  // namespace wd_desktop

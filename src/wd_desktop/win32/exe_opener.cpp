@@ -28,6 +28,8 @@ constexpr int helpTopic = 131290;
 
 struct OpenerState {
   std::optional<std::uint32_t> processId;  // set by startKRO, never cleared
+  // What the process of the last start was started with.
+  HostCommandLine commandLine;
   // Started processes whose window did not appear within the poll.
   std::vector<std::uint32_t> windowless;
   std::shared_ptr<IHostPlatform> platform;
@@ -118,6 +120,12 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
                               "double quote";
     co_return false;
   }
+  const HostCommandLine commandLine{
+      .program = u"Kro.exe",
+      .switches = {{.name = u"Benutzer", .value = utf16(user)},
+                   {.name = u"Passwort", .value = upperCase(password)},
+                   {.name = u"Firma", .value = utf16(std::to_string(companyIndex))},
+                   {.name = u"Mode", .value = u"SILENT", .quoted = false}}};
   const std::optional<std::uint32_t> previous = state().processId;
   bool previousRuns = false;
   if (previous && *previous != 0 && isWindowless(*previous)) {
@@ -127,17 +135,13 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
       qCWarning(lcWdDesktop) << "Asking whether the host process runs failed:" << foundation::describe(e).c_str();
     }
   }
-  if (previousRuns) {
-    // One host process at a time: the earlier one may still open its window.
+  if (previousRuns && commandLine == state().commandLine) {
+    // One host process at a time: the earlier one, started for the same sign-in, may still open its window.
     qCInfo(lcWdDesktop) << "The host process" << *previous
                         << "of an earlier attempt still runs; waiting for its window again";
   } else {
-    const HostCommandLine commandLine{
-        .program = u"Kro.exe",
-        .switches = {{.name = u"Benutzer", .value = utf16(user)},
-                     {.name = u"Passwort", .value = upperCase(password)},
-                     {.name = u"Firma", .value = utf16(std::to_string(companyIndex))},
-                     {.name = u"Mode", .value = u"SILENT", .quoted = false}}};
+    // An earlier attempt's process belongs to other credentials: it goes before the new one starts.
+    if (previousRuns) _endProcess(*previous);
     std::uint32_t processId = 0;
     try {
       processId = platform()->startProcess(commandLine);
@@ -145,6 +149,7 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
       qCWarning(lcWdDesktop) << "Starting the host process failed:" << foundation::describe(e).c_str();
     }
     state().processId = processId;
+    state().commandLine = commandLine;
     // The password goes to the host only; it is never written to a log.
     qCInfo(lcWdDesktop).nospace() << "Host process started for the employee " << user.c_str()
                                   << " and company " << companyIndex << ", process id " << processId;
@@ -170,11 +175,22 @@ void ExeOpener::endWindowlessProcesses() {
       // A window that appeared late belongs to a host that is closed by its own means.
       if (platform()->findWindow(windowName(processId)) != 0) continue;
       if (!platform()->isProcessRunning(processId)) continue;
-      qCInfo(lcWdDesktop) << "Ending the host process" << processId << "whose window never appeared";
-      platform()->endProcess(processId);
     } catch (const std::exception& e) {
-      qCWarning(lcWdDesktop) << "Ending a host process failed:" << foundation::describe(e).c_str();
+      qCWarning(lcWdDesktop) << "Asking after a host process failed:" << foundation::describe(e).c_str();
+      continue;
     }
+    _endProcess(processId);
+  }
+}
+
+void ExeOpener::_endProcess(std::uint32_t processId) {
+  auto& windowless = state().windowless;
+  windowless.erase(std::remove(windowless.begin(), windowless.end(), processId), windowless.end());
+  try {
+    qCInfo(lcWdDesktop) << "Ending the host process" << processId << "of an attempt that gave up on it";
+    platform()->endProcess(processId);
+  } catch (const std::exception& e) {
+    qCWarning(lcWdDesktop) << "Ending a host process failed:" << foundation::describe(e).c_str();
   }
 }
 

@@ -55,8 +55,9 @@ class ExeOpener {
 
   // Starts Kro.exe for the employee key, the password (sent in upper case) and the 1-based company index;
   // true when its window opened within the limit. A key or password with a double quote starts nothing.
-  // While the process of the last start runs without its window having appeared, no second one is
-  // started: the poll waits for that one's window again.
+  // While the process of an earlier attempt whose window did not appear in time still runs, a start with
+  // the same command line starts no second one (the poll waits for that one's window again); a start with
+  // another employee, password or company ends that process before it starts the new one.
   static QCoro::Task<bool> startKRO(std::string user, std::string password, int companyIndex);
   // The process id of the last start; none before the first.
   static std::optional<std::uint32_t> startedProcessId();
@@ -95,6 +96,8 @@ class ExeOpener {
   static void _runDialog(const std::string& text);
   static void _sendOpenHelpMessage();
   static void _sendActivateAppMessage();
+  // Ends a started process whose window did not appear in time.
+  static void _endProcess(std::uint32_t processId);
   static QCoro::Task<bool> _waitUntilMessagesAreCorrectlyProcessed();
   // Looks the window up anew and sends it the text; the reply, 0 without a window.
   static std::int64_t _send(std::uintptr_t kind, const std::string& text);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "pelmor_connection/api_client/i_api_exception.h"
 #include "sign_in_fixture.h"
 #include "vidarivoz/error_dialog_watch.h"
@@ -168,10 +170,11 @@ TEST_F(LogInPageBlocTest, AHostThatIsNotReadyIsAskedToClose) {
 }
 
 // One sign-in, one host process: a log-in while one runs starts nothing, and the attempt after a host
-// whose window did not appear waits for that host instead of starting a second one.
+// whose window did not appear in time waits for that host when it signs in as the same employee with the
+// same password and company; another one ends that host's process and starts its own.
 TEST_F(LogInPageBlocTest, ALogInWhileOneRunsStartsNothing) {
   registerHolders("MEIER", "Firma A", {"Firma A"});
-  host->windowOpensAfter.reset();
+  host->windowOpensAfter = 7000ms;  // after the start's limit
   auto bloc = make();
   bloc->add(OnLogIn{"eins"});
   bloc->add(OnLogIn{"zwei"});
@@ -182,11 +185,30 @@ TEST_F(LogInPageBlocTest, ALogInWhileOneRunsStartsNothing) {
   EXPECT_EQ(checks()[0].pass, "eins");
   EXPECT_EQ(host->starts.size(), 1u);
 
-  host->windowOpensAfter = 0ms;  // the first host's window appears late
-  bloc->add(OnLogIn{"drei"});
+  bloc->add(OnLogIn{"eins"});  // the first host's window appears during this attempt
   ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
   EXPECT_EQ(checks().size(), 2u);
   EXPECT_EQ(host->starts.size(), 1u) << "no second host process";
+}
+
+TEST_F(LogInPageBlocTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttemptsHost) {
+  registerHolders("MEIER", "Firma A", {"Firma A"});
+  host->windowOpensAfter.reset();
+  auto bloc = make();
+  bloc->add(OnLogIn{"geheim"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.size() == 2; }, kWaitMs));
+
+  logIn->add(vidarivoz::LogInEvent{vidarivoz::SetUser{"ADMIN"}});
+  settle();
+  host->processId = 0xBEEF;
+  host->windowName = u"IPC_WNDbeef";
+  host->windowOpensAfter = 0ms;
+  bloc->add(OnLogIn{"geheim"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return homePagesOpened == 1; }, kWaitMs));
+  ASSERT_EQ(host->starts.size(), 2u);
+  EXPECT_EQ(host->starts[1].arguments().front(), u"/Benutzer:ADMIN");
+  EXPECT_EQ(host->ended, std::vector<std::uint32_t>{0x1A2B});
+  EXPECT_EQ(host->running, std::set<std::uint32_t>{0xBEEF}) << "one host process, the signed-in employee's";
 }
 
 TEST_F(LogInPageBlocTest, TextFormsHideThePassword) {
