@@ -66,7 +66,8 @@ class ProgramStartedTwiceTest : public ::testing::Test {
 
   // Waits until the program's error output holds the text; all of it so far.
   static QString waitForOutput(QProcess& program, const QString& text, QString& output) {
-    QTest::qWaitFor(
+    // The caller checks the output itself.
+    (void)QTest::qWaitFor(
         [&] {
           output += QString::fromLocal8Bit(program.readAllStandardError());
           return output.contains(text) || program.state() == QProcess::NotRunning;
