@@ -8,13 +8,15 @@ void FakeKeyStore::readSecret(const std::string& name, std::function<void(Answer
   if (answerDelay) {
     QTimer::singleShot(*answerDelay, _delayed.get(), [this, name, done = std::move(done)]() mutable {
       if (beforeAnswer) beforeAnswer();
-      const auto delay = answerDelay;
-      answerDelay.reset();
-      readSecret(name, std::move(done));
-      answerDelay = delay;
+      // The answer may release the last owner of this key store: nothing of it is touched afterwards.
+      _answer(name, std::move(done));
     });
     return;
   }
+  _answer(name, std::move(done));
+}
+
+void FakeKeyStore::_answer(const std::string& name, std::function<void(Answer)> done) {
   switch (behaviour) {
     case Behaviour::silent: return;
     case Behaviour::unavailable: done({.outcome = Outcome::unavailable, .problem = "fake: no key store"}); return;

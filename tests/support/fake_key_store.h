@@ -40,6 +40,8 @@ class FakeKeyStore : public foundation::KeyStore {
   std::function<void()> beforeAnswer;
 
  private:
+  void _answer(const std::string& name, std::function<void(Answer)> done);
+
   // The context of delayed answers: they are dropped when the key store ends.
   std::unique_ptr<QObject> _delayed = std::make_unique<QObject>();
 };
