@@ -33,6 +33,7 @@
 #include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
+#include "pelmor_connection/connectivity/connectivity_service.h"
 #include "wd_desktop/application/os_key_store.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/translations/translator.h"
@@ -50,6 +51,8 @@ namespace {
 
 // How long a later start waits for the running program to answer.
 constexpr std::chrono::milliseconds secondStartWait{5000};
+// How long the offline work at the end waits for another program's lock on an offline database, in all.
+constexpr std::chrono::milliseconds endLockWait{3000};
 
 std::filesystem::path applicationSupportDirectory() {
   const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -174,6 +177,14 @@ void oneDrawingThreadUntilFirstFrame() {
   if (threads <= 1) return;
   pool->setMaxThreadCount(1);
   foundation::deferUntilFirstFrame([threads] { QThreadPool::globalInstance()->setMaxThreadCount(threads); });
+}
+
+// With the window gone: the delivered waiting requests whose delete failed during the run are deleted now,
+// waiting longer for another program's lock than a statement does while the window is shown.
+void deleteDeliveredWaitingRequests() {
+  auto& locator = foundation::ServiceLocator::instance();
+  if (!locator.isRegistered<pelmor_connection::ConnectivityService>()) return;
+  locator.get<pelmor_connection::ConnectivityService>()->deleteDeliveredRequestsNow(endLockWait);
 }
 
 }  // namespace
@@ -301,15 +312,19 @@ int runProgram(StartupOptions options) {
           " and this start ends");
       code = 0;
     } else {
-      StartedApplication started = startApplication(std::move(options));
-      instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
-        if (window.isNull()) return;
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->show();
-        window->raise();
-        window->activateWindow();
-      });
-      code = runEventLoop(started);
+      {
+        StartedApplication started = startApplication(std::move(options));
+        instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
+          if (window.isNull()) return;
+          window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+          window->show();
+          window->raise();
+          window->activateWindow();
+        });
+        code = runEventLoop(started);
+        if (started.window) started.window->hide();
+      }
+      deleteDeliveredWaitingRequests();
     }
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();

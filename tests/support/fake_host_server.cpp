@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <QHostAddress>
@@ -23,6 +25,14 @@ using pelmor_connection::FrameType;
 using pelmor_connection::MyUuid;
 
 namespace {
+
+QCoro::Task<> runAfter(std::shared_ptr<foundation::Clock> clock, std::chrono::milliseconds pause,
+                       const QObject* owner, std::function<void()> then) {
+  // Awaited as a named task: GCC 12 destroys temporaries of a co_await expression twice.
+  QCoro::Task<bool> wait = clock->delay(pause, owner);
+  const bool due = co_await wait;
+  if (due) then();
+}
 
 struct Piece {
   std::string bytes;
@@ -266,6 +276,11 @@ void FakeHostServer::onNewConnection() {
 void FakeHostServer::onBytes(Connection* connection) {
   if (!_reading) return;
   connection->buffer += connection->socket->readAll().toStdString();
+  // What was read is acknowledged now, not after the kernel's delayed-ACK pause: a client that asks its kernel
+  // what the host has not acknowledged sees what the host has read.
+  const int quickAck = 1;
+  ::setsockopt(static_cast<int>(connection->socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck,
+               sizeof quickAck);
   pelmor_connection::FrameReadResult read = pelmor_connection::readFrames(connection->buffer);
   if (read.fault) {
     ++_protocolErrors;
@@ -321,8 +336,7 @@ HostAnswer FakeHostServer::answerFor(const HostRequest& request) {
 
 void FakeHostServer::send(Connection* connection, const MyUuid& id, const HostAnswer& answer) {
   if (answer.delay.count() > 0) {
-    QTimer::singleShot(answer.delay, connection,
-                       [this, connection, id, answer] { queuePieces(connection, id, answer); });
+    afterPause(connection, answer.delay, [this, connection, id, answer] { queuePieces(connection, id, answer); });
   } else {
     queuePieces(connection, id, answer);
   }
@@ -354,6 +368,15 @@ void FakeHostServer::queuePieces(Connection* connection, const MyUuid& id, const
   pump(connection);
 }
 
+void FakeHostServer::afterPause(Connection* connection, std::chrono::milliseconds pause,
+                                std::function<void()> then) {
+  if (_clock) {
+    (void)runAfter(_clock, pause, connection, std::move(then));
+  } else {
+    QTimer::singleShot(pause, connection, std::move(then));
+  }
+}
+
 // Writes the waiting pieces in order; a piece with a pause waits for it first, holding back those after it.
 void FakeHostServer::pump(Connection* connection) {
   while (!connection->pausing && !connection->out.empty()) {
@@ -361,7 +384,7 @@ void FakeHostServer::pump(Connection* connection) {
     if (piece.pauseBefore.count() > 0 && !piece.waited) {
       piece.waited = true;
       connection->pausing = true;
-      QTimer::singleShot(piece.pauseBefore, connection, [this, connection] {
+      afterPause(connection, piece.pauseBefore, [this, connection] {
         connection->pausing = false;
         pump(connection);
       });

@@ -6,6 +6,7 @@
 //   FakeHostServer host;
 //   host.route("GET", "/v1/companies", HostAnswer::json(200, R"([{"name":"A"}])"));
 //   host.route("GET", "/v1/slow", HostAnswer::json(200, "{}").after(50ms).splitAt({19}));
+//   host.setClock(clock);                 // pauses run on the test's clock instead of the event loop's timers
 //   host.writeHalvornIni(directory);      // SocketConnection reads the port from there
 //   ... host.requests().back().tokenLoad.user ...
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@
 #include <QTcpServer>
 #include <nlohmann/json.hpp>
 
+#include "foundation/clock.h"
 #include "foundation/json_value.h"
 #include "pelmor_connection/sockets/models/frame_type.h"
 #include "pelmor_connection/sockets/models/my_uuid.h"
@@ -122,6 +125,8 @@ class FakeHostServer : public QObject {
   void route(std::string method, std::string path, HostAnswer answer);
   // Requests without a route; the default answers 404 {"errorMessage":"Not Found"}.
   void setFallback(Handler handler) { _fallback = std::move(handler); }
+  // The pauses of the answers (after, splitPause) wait on this clock; on the event loop's timers without one.
+  void setClock(std::shared_ptr<foundation::Clock> clock) { _clock = std::move(clock); }
   // Answers the next requests in order, before any route.
   void enqueue(HostAnswer answer) { _queue.push_back(std::move(answer)); }
   // Holds the answers of the next count requests and sends them last first once all have come.
@@ -158,7 +163,10 @@ class FakeHostServer : public QObject {
   void send(Connection* connection, const pelmor_connection::MyUuid& id, const HostAnswer& answer);
   void queuePieces(Connection* connection, const pelmor_connection::MyUuid& id, const HostAnswer& answer);
   void pump(Connection* connection);
+  // Runs then after the pause, unless the connection has gone.
+  void afterPause(Connection* connection, std::chrono::milliseconds pause, std::function<void()> then);
 
+  std::shared_ptr<foundation::Clock> _clock;
   QTcpServer _server;
   uint16_t _port = 0;
   std::map<std::pair<std::string, std::string>, Handler> _routes;

@@ -1,5 +1,7 @@
 #include "pelmor_connection/connectivity/connectivity_service.h"
 
+#include <chrono>
+#include <coroutine>
 #include <exception>
 #include <set>
 #include <utility>
@@ -9,6 +11,8 @@
 #include <QTimer>
 
 #include "foundation/errors.h"
+#include "foundation/event_loop_waits.h"
+#include "foundation/run_sync.h"
 #include "foundation/rest/http_wire.h"
 #include "foundation/service_locator.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
@@ -19,6 +23,7 @@
 #include "pelmor_connection/logging.h"
 #include "pelmor_connection/models/waiting_request/conversions/parse_to_companion.h"
 #include "pelmor_connection/src/local_database_source/local_database_definitions/local_database_accessor.h"
+#include "pelmor_connection/src/local_database_source/local_database_handlers/local_database_handler.h"
 
 namespace pelmor_connection {
 
@@ -101,6 +106,14 @@ void logReplayFailure(const std::exception& error, const std::string& text) {
   qCWarning(lcPelmorConnection) << text.c_str() << foundation::describe(error).c_str();
 }
 
+// Resumes the awaiting coroutine on a later turn of the event loop, so that what waited before it (a
+// statement that met a lock) and what follows never add up to one stop of the event loop.
+struct NextEventLoopTurn {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> waiter) const { foundation::resumeFromEventLoop(waiter); }
+  void await_resume() const noexcept {}
+};
+
 IApiException replayFailureWithOwnCode(int code, const std::string& text, std::string_view errorCode) {
   return IApiException(wd_api_v1::ApiException(code, errorBodyJson(text, std::string(errorCode))));
 }
@@ -134,6 +147,9 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
   // Companies that enter the registry meanwhile wait for the next pass.
   const std::vector<std::string> companies = locator.get<LocalDatabaseAccessor>()->companies();
   for (const auto& company : companies) {
+    // Each company's statements may wait for a lock; the window is drawn between them.
+    co_await NextEventLoopTurn{};
+    if (!alive) co_return;
     try {
       co_await _sendWaitingRequestsOfCompany(company);
     } catch (const IApiException&) {
@@ -148,17 +164,54 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
 QCoro::Task<> ConnectivityService::_deleteDeliveredRequests() {
   const QPointer<const QObject> alive(&_lifetime);
   const auto accessor = _waitingRequestsDataAccessor;
-  for (auto company = _deliveredNotDeleted.begin(); company != _deliveredNotDeleted.end();) {
+  std::vector<std::string> companies;
+  for (const auto& [company, ids] : _deliveredNotDeleted) companies.push_back(company);
+  for (std::size_t i = 0; i < companies.size(); ++i) {
+    if (i > 0) {
+      co_await NextEventLoopTurn{};
+      if (!alive) co_return;
+    }
+    const auto company = _deliveredNotDeleted.find(companies[i]);
+    if (company == _deliveredNotDeleted.end()) continue;
     for (auto id = company->second.begin(); id != company->second.end();) {
-      bool deleted = false;
       try {
         co_await accessor->deleteRequest(company->first, *id);
-        deleted = true;
       } catch (const IApiException&) {
-        // Logged by the queue; tried again next pass.
+        // Logged by the queue. The others would most likely wait for the same lock: all are tried again
+        // next pass.
+        break;
       }
       if (!alive) co_return;
-      id = deleted ? company->second.erase(id) : std::next(id);
+      id = company->second.erase(id);
+    }
+    if (!alive) co_return;
+    if (company->second.empty()) _deliveredNotDeleted.erase(company);
+  }
+}
+
+void ConnectivityService::deleteDeliveredRequestsNow(std::chrono::milliseconds lockWait) {
+  if (_deliveredNotDeleted.empty()) return;
+  const auto deadline = std::chrono::steady_clock::now() + lockWait;
+  for (auto company = _deliveredNotDeleted.begin(); company != _deliveredNotDeleted.end();) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    try {
+      LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase(company->first);
+      const std::chrono::milliseconds usual = database.lockWait();
+      database.setLockWait(left);
+      for (auto id = company->second.begin(); id != company->second.end();) {
+        try {
+          foundation::runSync(_waitingRequestsDataAccessor->deleteRequest(company->first, *id));
+        } catch (const IApiException&) {
+          // Logged by the queue; the lock outlasted the whole wait.
+          break;
+        }
+        id = company->second.erase(id);
+      }
+      database.setLockWait(usual);
+    } catch (const std::exception& error) {
+      logReplayFailure(error, "deleteDeliveredRequests company:" + company->first + " exception");
     }
     company = company->second.empty() ? _deliveredNotDeleted.erase(company) : std::next(company);
   }

@@ -78,6 +78,11 @@ class ConnectivityService {
   // Set by the first event; never reset.
   bool isReplayStarted() const { return _isReplayStarted; }
 
+  // For the program's end: deletes the delivered requests whose delete failed during the run, its
+  // statements waiting for another connection's lock up to lockWait in all. Runs to its end at once, without
+  // the event loop. What still fails stays in the queue and goes out again with a later run.
+  void deleteDeliveredRequestsNow(std::chrono::milliseconds lockWait);
+
   // One replay pass over every company's queue (while connected and verified), then, after the replay
   // interval, the next pass, started without waiting for it. Never raises; the loop ends only with the
   // service.
@@ -98,7 +103,8 @@ class ConnectivityService {
   // Starts the replay of waiting requests on the first event.
   void _startReplayOnFirstChange();
   QCoro::Task<> _sendWaitingRequestsPass();
-  // Deletes the requests that were delivered but whose delete failed.
+  // Deletes the requests that were delivered but whose delete failed. A company's deletes stop at its first
+  // failure, and the next company waits for a turn of the event loop: no lock wait follows another.
   QCoro::Task<> _deleteDeliveredRequests();
   QCoro::Task<> _sendWaitingRequestsOfCompany(std::string company);
 

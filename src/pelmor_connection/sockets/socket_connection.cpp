@@ -16,6 +16,10 @@ using NativeSocket = SOCKET;
 #include <sys/socket.h>
 using NativeSocket = int;
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
 
 #include "foundation/errors.h"
 #include "foundation/event_loop_waits.h"
@@ -55,6 +59,8 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
 
   // The number of the connection the request's frames were written on; 0 while they wait for one.
   uint64_t sentOn = 0;
+  // The bytes written on that connection up to the request's last byte.
+  uint64_t writtenThrough = 0;
 
   // Lives until the answer comes: the owner of waits that matter only while it is missing.
   const QObject* unanswered() const { return _unanswered.get(); }
@@ -78,6 +84,20 @@ std::optional<int> socketPortFrom(const std::string& text) {
   const auto [last, error] = std::from_chars(text.data(), end, port);
   if (error != std::errc() || last != end || port < 1 || port > 65535) return std::nullopt;
   return port;
+}
+
+// The bytes written to the socket that the peer's kernel has not acknowledged yet (sent or not); nothing
+// where the platform does not tell. An unacknowledged byte that went out may still be lost and sent again,
+// which a reset stops; only an acknowledged one is surely beyond reach. So this, not the bytes never sent
+// (SIOCOUTQNSD), tells whether a reset can still keep part of a request from the host.
+std::optional<uint64_t> unacknowledgedBytes([[maybe_unused]] qintptr descriptor) {
+#ifdef Q_OS_LINUX
+  int bytes = 0;
+  if (::ioctl(static_cast<int>(descriptor), SIOCOUTQ, &bytes) != 0 || bytes < 0) return std::nullopt;
+  return static_cast<uint64_t>(bytes);
+#else
+  return std::nullopt;
+#endif
 }
 
 bool isMultipart(const std::optional<std::string>& contentType) {
@@ -212,11 +232,15 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
     if (pending == self->_pendingRequests.end()) continue;
     const std::string bytes = frame.getBytes();
     // The plain write: awaiting a socket write reports a wrong count.
-    if (self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
+    if (const qint64 written = self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        written < 0) {
       qCWarning(lcPelmorConnection) << "host socket: writing a frame failed:" << self->_socket->errorString();
+    } else {
+      self->_bytesWritten += static_cast<uint64_t>(written);
     }
     // Only this connection can bring the answer.
     pending->second->sentOn = self->_openedConnections;
+    pending->second->writtenThrough = self->_bytesWritten;
   }
 }
 
@@ -270,6 +294,7 @@ void SocketConnection::_open() {
     ++_openedConnections;
     _openedAtMicros = _clock->now().microsecondsSinceEpoch();
     _frameReceived = false;
+    _bytesWritten = 0;
     qCInfo(lcPelmorConnection) << "host socket connected to" << foundation::qtext(_connectionData->host)
                                << _connectionData->port;
   });
@@ -337,7 +362,9 @@ void SocketConnection::_closeCurrentSocket() {
   if (socket == nullptr) return;
   socket->disconnect(this);
   // A reset, not a close: the bytes still queued in the kernel are dropped instead of reaching the host.
-  if (const qintptr descriptor = socket->socketDescriptor(); descriptor != -1) {
+  // Only while the descriptor is still the socket's own: once Qt has closed it (the host closed first), its
+  // number may already belong to another socket.
+  if (const qintptr descriptor = socket->socketDescriptor(); socket->isValid() && descriptor != -1) {
     const linger reset{1, 0};
     ::setsockopt(static_cast<NativeSocket>(descriptor), SOL_SOCKET, SO_LINGER,
                  reinterpret_cast<const char*>(&reset), sizeof reset);
@@ -406,13 +433,24 @@ void SocketConnection::_onEndTransmissionFrame(const MyUuid& id) {
 void SocketConnection::_verifyUnhandledRequests(const MyUuid& id) {
   const auto pending = _pendingRequests.find(id);
   if (pending == _pendingRequests.end()) return;
-  // Its frames may still be on their way to the host: ending the connection keeps the rest from it, and
-  // answers the requests written after it as lost with the connection.
-  if (_socket != nullptr && pending->second->sentOn == _openedConnections) {
-    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out"));
+  // Part of it still on its way to the host: ending the connection keeps that part from it, and answers
+  // the requests written after it as lost with the connection. A request handed over whole times out alone;
+  // a late answer to it is dropped by its id.
+  if (_socket != nullptr && pending->second->sentOn == _openedConnections && _isPartUnsent(*pending->second)) {
+    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out before all of it was sent"));
     return;
   }
   _onTimeoutFrame(id);
+}
+
+bool SocketConnection::_isPartUnsent(const PendingAnswer& answer) const {
+  const std::optional<uint64_t> inKernel =
+      _socket->isValid() ? unacknowledgedBytes(_socket->socketDescriptor()) : std::nullopt;
+  // Where the kernel's queue cannot be read, the request may still be in it.
+  if (!inKernel) return true;
+  // The queue's tail holds what was written after the request; anything beyond that is the request's own.
+  const uint64_t queued = static_cast<uint64_t>(_socket->bytesToWrite()) + *inKernel;
+  return queued > _bytesWritten - answer.writtenThrough;
 }
 
 foundation::HttpResponse SocketConnection::_answerFor(const MyUuid& id) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/service_locator.h"
@@ -416,6 +417,119 @@ TEST_F(WaitingRequestsReplay, ADeliveredRequestWhoseDeleteMeetsALockIsNeverSentA
   EXPECT_FALSE(read(1));
   EXPECT_FALSE(read(2));
   EXPECT_FALSE(read(3));
+}
+
+// Records the longest pause between the ticks of a 10 ms timer of the event loop while it lives.
+class EventLoopGaps {
+ public:
+  EventLoopGaps() {
+    _timer.setInterval(10);
+    QObject::connect(&_timer, &QTimer::timeout, [this] {
+      _longest = std::max(_longest, _sinceTick.restart());
+      ++_ticks;
+    });
+    _sinceTick.start();
+    _timer.start();
+  }
+  // The longest pause, once the timer has fired after what ran before.
+  qint64 longest() {
+    const int ticks = _ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _ticks > ticks; }, 10'000));
+    return _longest;
+  }
+
+ private:
+  QTimer _timer;
+  QElapsedTimer _sinceTick;
+  qint64 _longest = 0;
+  int _ticks = 0;
+};
+
+// Another program's read transaction keeps every delete from the file for longer than a statement's lock
+// wait: the 36 delivered requests are remembered, and the next pass does not try their deletes one lock wait
+// after another (nine seconds), so the event loop never stands still for long. None is sent again; once the
+// lock is gone they are deleted.
+TEST_F(WaitingRequestsReplay, RememberedDeletesNeverHoldTheEventLoopForOneLockWaitAfterAnother) {
+  constexpr int kRows = 36;
+  for (int id = 1; id <= kRows; ++id) insert({.id = id, .model = patchModel("F1", "D" + std::to_string(id))});
+  SQLite::Database reader(filePath("F1"), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  EXPECT_EQ(reader.execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), kRows);
+  // The run that remembers them waits only briefly for each; the next pass waits as the program does.
+  LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase("F1");
+  database.setLockWait(10ms);
+  start();
+  finishPass();
+  ASSERT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
+  for (int id = 1; id <= kRows; ++id) EXPECT_TRUE(read(id)) << id;
+  database.setLockWait(LazyConnection::defaultBusyTimeout);
+  EventLoopGaps gaps;
+  nextPass();
+  EXPECT_LT(gaps.longest(), 1'000);
+  EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
+  EXPECT_TRUE(read(kRows));
+
+  reader.exec("COMMIT");
+  nextPass();
+  EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
+  for (int id = 1; id <= kRows; ++id) EXPECT_FALSE(read(id)) << id;
+}
+
+// Delivered requests whose deletes met another program's lock all through the run: at the end their deletes
+// wait longer for the lock, and after a restart none of them goes out again. A lock that outlasts that wait
+// too leaves them to the next run, which sends them once more.
+TEST_F(WaitingRequestsReplay, DeliveredRequestsAreDeletedAtTheEndAndNotSentAgainAfterARestart) {
+  struct Case {
+    const char* name;
+    bool lockEndsDuringTheWait;
+    std::vector<std::string> sentByTheNextRun;
+  };
+  const std::vector<Case> cases = {
+      {"lock ends during the wait at the end", true, {}},
+      {"lock outlasts the wait at the end", false, {"D1", "D2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.clearRequests();
+    clock = std::make_shared<test_support::FakeClock>(kStart);  // the last service's loop keeps the old one
+    clock->setAutoAdvance(false);
+    insert({.id = 1, .model = patchModel("F1", "D1")});
+    insert({.id = 2, .key = "K", .model = patchModel("F1", "D2")});
+    SQLite::Database reader(filePath("F1"), SQLite::OPEN_READONLY);
+    reader.exec("BEGIN");
+    EXPECT_EQ(reader.execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), 2);
+
+    start();
+    finishPass();
+    nextPass();
+    ASSERT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2"}));
+    ASSERT_TRUE(read(1));
+    ASSERT_TRUE(read(2));
+
+    // The program ends.
+    if (c.lockEndsDuringTheWait) {
+      // Held for longer than a statement waits while the window is shown.
+      std::thread other([&reader] {
+        std::this_thread::sleep_for(4 * LazyConnection::defaultBusyTimeout);
+        reader.exec("COMMIT");
+      });
+      service->deleteDeliveredRequestsNow(30s);
+      other.join();
+    } else {
+      service->deleteDeliveredRequestsNow(LazyConnection::defaultBusyTimeout);
+      reader.exec("COMMIT");
+    }
+    EXPECT_EQ(LocalDatabaseHandler::getLocalDatabase("F1").lockWait(), LazyConnection::defaultBusyTimeout);
+    service.reset();
+
+    server.clearRequests();
+    start();
+    finishPass();
+    EXPECT_EQ(sentKeys(), c.sentByTheNextRun);
+    EXPECT_FALSE(read(1));
+    EXPECT_FALSE(read(2));
+    service.reset();
+  }
 }
 
 // Another connection holds the database through a pass: its statement gives up after the busy time, so a

@@ -392,29 +392,129 @@ TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
 }
 
 // A host that takes no bytes for a while: the requests written to it time out, and the connection they were
-// written on ends with the first of them, so the host, reading again, receives none of them; only what is
-// asked after that.
+// written on ends with the first of them, whose host's kernel has not acknowledged all of it, so the host,
+// reading again, receives none of them; only what is asked after that. The larger request waits partly in
+// the connection's own buffer, the smaller one (two host receive buffers) in the kernel's send queue.
 TEST_F(SocketConnectionTest, ARequestThatTimedOutOnTheWireNeverReachesTheHost) {
+  host.route("GET", "/v1/after", HostAnswer::json(200, "after"));
+  for (const std::size_t size : {std::size_t{4} * 1024 * 1024, std::size_t{64} * 1024}) {
+    SCOPED_TRACE(size);
+    auto clock = std::make_shared<test_support::FakeClock>();
+    clock->setAutoAdvance(false);
+    const std::size_t connections = host.connectionCount();
+    const std::size_t received = host.requests().size();
+    host.setReading(false);
+    auto connection = open({.clock = clock});
+    const auto large = std::make_shared<const Json>(Json{{"text", std::string(size, 'x')}});
+    std::vector<std::shared_ptr<Outcome>> timedOut{
+        start(connection->invokeAPI("/v1/large", "POST", {}, large, {}, "application/json"))};
+    for (const char* path : {"/v1/behind1", "/v1/behind2", "/v1/behind3"})
+      timedOut.push_back(get(*connection, path));
+    clock->advance(60s);
+    for (const auto& outcome : timedOut) expectTimeoutAnswer(await(outcome));
+
+    host.setReading(true);
+    ASSERT_TRUE(waitMovingClock(
+        *clock, [&] { return host.connectionCount() == connections + 2 && connection->isConnected(); }));
+    EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "after");
+    // The host has read the first connection up to its end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.openConnections() == 1; }, kWaitMs));
+    ASSERT_EQ(host.requests().size(), received + 1);
+    EXPECT_EQ(host.requests().back().path(), "/v1/after");
+  }
+}
+
+// A slow host that answers each request a little before or a little after the time-out, one request every
+// 50 ms: a request that times out after it was handed over whole gets the 504 answer alone, and every other
+// request gets its own answer on the same connection. The late answers of the timed-out requests are dropped.
+TEST_F(SocketConnectionTest, ARequestHandedOverWholeTimesOutAloneAndTheOthersKeepTheirAnswers) {
   auto clock = std::make_shared<test_support::FakeClock>();
   clock->setAutoAdvance(false);
-  host.route("GET", "/v1/after", HostAnswer::json(200, "after"));
-  host.setReading(false);
-  auto connection = open({.clock = clock});
-  // Far more than the kernels on both sides take: most of the first frame is still waiting to be written.
-  const auto large = std::make_shared<const Json>(Json{{"text", std::string(4 * 1024 * 1024, 'x')}});
-  std::vector<std::shared_ptr<Outcome>> timedOut{
-      start(connection->invokeAPI("/v1/large", "POST", {}, large, {}, "application/json"))};
-  for (const char* path : {"/v1/behind1", "/v1/behind2", "/v1/behind3"}) timedOut.push_back(get(*connection, path));
-  clock->advance(60s);
-  for (const auto& outcome : timedOut) expectTimeoutAnswer(await(outcome));
+  host.setClock(clock);
+  constexpr auto kTimeout = 5s;
+  constexpr auto kStep = 50ms;
+  constexpr int kRequests = 150;
+  // When the host answers request i: 4.65 s to 5.25 s after it read the request.
+  const auto answeredAfter = [](int i) { return 4'650ms + (i % 7) * 100ms; };
+  host.setFallback([&](const test_support::HostRequest& request) {
+    const int i = std::stoi(request.path().substr(std::string("/v1/slow/").size()));
+    return HostAnswer::json(200, "answer " + std::to_string(i)).after(answeredAfter(i));
+  });
+  auto connection = open({.requestTimeout = kTimeout, .clock = clock});
 
-  host.setReading(true);
-  ASSERT_TRUE(waitMovingClock(*clock, [&] { return host.connectionCount() == 2 && connection->isConnected(); }));
-  EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "after");
-  // The host has read the first connection up to its end.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return host.openConnections() == 1; }, kWaitMs));
-  ASSERT_EQ(host.requests().size(), 1u);
-  EXPECT_EQ(host.requests().front().path(), "/v1/after");
+  std::vector<std::shared_ptr<Outcome>> outcomes;
+  std::vector<std::chrono::milliseconds> sentAt;
+  std::chrono::milliseconds now{0};
+  const auto dueDone = [&] {
+    for (int i = 0; i < static_cast<int>(outcomes.size()); ++i) {
+      const bool answered = answeredAfter(i) < kTimeout && sentAt[i] + answeredAfter(i) <= now;
+      const bool timedOut = answeredAfter(i) > kTimeout && sentAt[i] + kTimeout <= now;
+      if ((answered || timedOut) && !outcomes[i]->done) return false;
+    }
+    return true;
+  };
+  while (now <= (kRequests - 1) * kStep + answeredAfter(6)) {
+    if (outcomes.size() < kRequests) {
+      outcomes.push_back(get(*connection, "/v1/slow/" + std::to_string(outcomes.size())));
+      sentAt.push_back(now);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == outcomes.size(); }, kWaitMs));
+    }
+    clock->advance(kStep);
+    now += kStep;
+    // Every answer due by now has come and every time-out due has fired before the clock moves on.
+    ASSERT_TRUE(QTest::qWaitFor(dueDone, kWaitMs)) << "at " << now.count() << " ms";
+  }
+
+  int answered = 0;
+  for (int i = 0; i < kRequests; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(outcomes[i]->done);
+    if (answeredAfter(i) > kTimeout) {
+      expectTimeoutAnswer(*outcomes[i]->response);
+      continue;
+    }
+    ++answered;
+    EXPECT_EQ(outcomes[i]->response->statusCode, 200);
+    EXPECT_EQ(outcomes[i]->response->bodyBytes, "answer " + std::to_string(i));
+  }
+  EXPECT_EQ(answered, 87);  // four of every seven of the first 147, and the last three
+  EXPECT_EQ(host.connectionCount(), 1u);
+  EXPECT_TRUE(connection->isConnected());
+}
+
+// An answer two thirds received when an earlier request times out, handed over whole: it completes, and the
+// late answer of the timed-out request changes nothing.
+TEST_F(SocketConnectionTest, AnAnswerPartlyReceivedWhenAnotherRequestTimesOutStillCompletes) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.setClock(clock);
+  host.route("GET", "/v1/late", HostAnswer::json(200, "late").after(5'300ms));
+  host.route("GET", "/v1/split", [](const test_support::HostRequest& request) {
+    HostAnswer answer = HostAnswer::json(200, "split");
+    answer.splitAt({answer.bytes(request.id).size() * 2 / 3}).after(4'400ms);
+    answer.splitPause = 300ms;
+    return answer;
+  });
+  auto connection = open({.requestTimeout = 5s, .clock = clock});
+  const auto late = get(*connection, "/v1/late");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 1; }, kWaitMs));
+  clock->advance(500ms);
+  const auto split = get(*connection, "/v1/split");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 2; }, kWaitMs));
+
+  clock->advance(4'400ms);  // 4.9 s: two thirds of the split answer go out
+  ASSERT_TRUE(QTest::qWaitFor([&] { return connection->partialFrameBytes() > 0; }, kWaitMs));
+  clock->advance(100ms);  // 5 s: the first request times out
+  expectTimeoutAnswer(await(late));
+  EXPECT_FALSE(split->done);
+  clock->advance(200ms);  // 5.2 s: the rest of the split answer
+  const HttpResponse response = await(split);
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.bodyBytes, "split");
+  clock->advance(100ms);  // 5.3 s: the late answer, dropped
+  host.enqueue(HostAnswer::json(200, "next"));
+  EXPECT_EQ(await(get(*connection, "/v1/next")).bodyBytes, "next");
+  EXPECT_EQ(host.connectionCount(), 1u);
 }
 
 TEST_F(SocketConnectionTest, AStalledFrameIsDroppedAfterItsTimeoutAndAMovingOneIsNot) {

@@ -77,6 +77,11 @@ SQLite::Database& LazyConnection::database() {
   return *_database;
 }
 
+void LazyConnection::setBusyTimeout(std::chrono::milliseconds busyTimeout) {
+  _busyTimeout = busyTimeout;
+  if (_database) _database->setBusyTimeout(static_cast<int>(_busyTimeout.count()));
+}
+
 std::unique_ptr<LazyConnection> _openConnection(const std::string& company, DocumentsDirectoryProvider directory,
                                                 std::chrono::milliseconds busyTimeout) {
   return std::make_unique<LazyConnection>(company, std::move(directory), busyTimeout);

@@ -53,6 +53,9 @@ class LazyConnection {
   SQLite::Database& database();
   bool isOpen() const { return _database != nullptr; }
   const std::string& company() const { return _company; }
+  // How long each statement waits for another connection's lock, from now on.
+  std::chrono::milliseconds busyTimeout() const { return _busyTimeout; }
+  void setBusyTimeout(std::chrono::milliseconds busyTimeout);
 
  private:
   std::string _company;
@@ -83,6 +86,9 @@ class LocalDatabase {
   // The open, migrated database for one statement. Failures to open or migrate surface here.
   SQLite::Database& database();
   bool isOpen() const { return _connection->isOpen() && _migrated; }
+  // How long each statement waits for another connection's lock, from now on.
+  std::chrono::milliseconds lockWait() const { return _connection->busyTimeout(); }
+  void setLockWait(std::chrono::milliseconds lockWait) { _connection->setBusyTimeout(lockWait); }
 
  private:
   void _migrate(SQLite::Database& db);
