@@ -393,8 +393,8 @@ TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
 
 // A host that takes no bytes for a while: the requests written to it time out, and the connection they were
 // written on ends with the first of them, whose host's kernel has not acknowledged all of it, so the host,
-// reading again, receives none of them; only what is asked after that. The larger request waits partly in
-// the connection's own buffer, the smaller one (two host receive buffers) in the kernel's send queue.
+// reading again, receives none of them; only what is asked after that. Both sizes are more than the host's
+// kernel takes while it does not read; the smaller one leaves little or nothing in the connection's own buffer.
 TEST_F(SocketConnectionTest, ARequestThatTimedOutOnTheWireNeverReachesTheHost) {
   host.route("GET", "/v1/after", HostAnswer::json(200, "after"));
   for (const std::size_t size : {std::size_t{4} * 1024 * 1024, std::size_t{64} * 1024}) {
