@@ -408,7 +408,9 @@ TEST_F(ExeOpenerTest, AHostThatRunsOnAfterTheGraceIsKilled) {
     ASSERT_EQ(host->runningAtStart.size(), 2u);
     EXPECT_TRUE(host->runningAtStart[1].empty()) << "the new host starts once the earlier one has gone";
     EXPECT_EQ(host->running, std::set<std::uint32_t>{0xBEEF});
-    if (c.ignoresEnd) EXPECT_GE(clock->elapsed() - before, 100ms) << "killed only after the grace";
+    if (c.ignoresEnd) {
+      EXPECT_GE(clock->elapsed() - before, 100ms) << "killed only after the grace";
+    }
   }
 }
 
