@@ -297,9 +297,12 @@ TEST_F(EncryptedFileStoreTest, ADelayedWriteThatFailsIsLoggedOnce) {
   const std::size_t atOpen = warnings.messages.size();
   for (int round = 0; round < 3; ++round) {
     store->write("A", Json{{"v", round}});
+    if (round == 0) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return warnings.messages.size() > atOpen; }, 10000));
+    }
     QTest::qWait(20);
   }
-  EXPECT_EQ(warnings.messages.size(), atOpen + 1);
+  EXPECT_EQ(warnings.messages.size(), atOpen + 1) << "logged once";
   EXPECT_EQ(store->read("A"), (Json{{"v", 2}}));
   fs::remove(file.parent_path());
   store->write("A", Json{{"v", 3}});

@@ -41,7 +41,7 @@ TEST_F(FirstFrameTest, ExpectedFrameHoldsWorkUntilItIsShownThenRunsItInOrder) {
 
   foundation::firstFrameShown();
   EXPECT_TRUE(ran.empty()) << "the work runs from the event loop, not inside firstFrameShown";
-  QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ran.size() >= 2; }, 2000));
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
 
   // Once shown, later work no longer waits.

@@ -1,9 +1,11 @@
 // The whole desktop program in this process, from its own application object to its end: runProgram against
 // the sample host on loopback with the stand-in host as Kro.exe. A driver signs in through the login page,
 // waits for the home page and ends the program the way the first argument names: "exit-question" presses
-// the window's close button and answers "Ja"; "sigterm" sends SIGTERM. Nothing of a test framework runs the
+// the window's close button and answers "Ja"; "sigterm" sends SIGTERM. "https-sigterm" runs the program on
+// the HTTPS road to the build's server addresses instead and sends SIGTERM a second after the login page
+// shows, while its requests wait for an answer or for the company list. Nothing of a test framework runs the
 // event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0 when
-// the program reached the home page and ended on its own with code 0.
+// the program reached the home page (the login page on the HTTPS road) and ended on its own with code 0.
 
 #include <chrono>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 
 #include "foundation/encrypted_file_store.h"
 #include "foundation/state_store_key_lookup.h"
+#include "pelmor_connection/api_client/api_info_helper.h"
 #include "support/demo_environment.h"
 #include "support/demo_host_data.h"
 #include "support/stand_in_host.h"
@@ -106,10 +110,11 @@ bool onRoute(wd_desktop::AppRoute route) { return router() != nullptr && router(
 
 int main(int argc, char** argv) {
   const std::string way = argc > 1 ? argv[1] : "";
-  if (way != "exit-question" && way != "sigterm") {
-    std::fprintf(stderr, "usage: %s exit-question|sigterm\n", argv[0]);
+  if (way != "exit-question" && way != "sigterm" && way != "https-sigterm") {
+    std::fprintf(stderr, "usage: %s exit-question|sigterm|https-sigterm\n", argv[0]);
     return 64;
   }
+  const bool https = way == "https-sigterm";
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
@@ -123,12 +128,23 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(runtime.toStdString());
   std::filesystem::permissions(runtime.toStdString(), std::filesystem::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
+  // A home of its own: the HTTPS road looks for offline databases in its documents folder.
+  for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+    const QString folder = directory.filePath(QString::fromLatin1(variable).toLower());
+    std::filesystem::create_directories(folder.toStdString());
+    setenv(variable, folder.toLocal8Bit().constData(), 1);
+  }
   int code = 0;
   bool finished = false;
   std::string signedIn;
   {
-    test_support::DemoEnvironment environment(
-        directory.path(), {QStringLiteral("--record"), record, QStringLiteral("--busy-ms"), QStringLiteral("200")});
+    std::optional<test_support::DemoEnvironment> environment;
+    if (https) {
+      pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
+    } else {
+      environment.emplace(directory.path(), QStringList{QStringLiteral("--record"), record,
+                                                        QStringLiteral("--busy-ms"), QStringLiteral("200")});
+    }
 
     std::vector<Driver::Step> steps = {
         {"the login page with a password field", [] { return inWindow<QLineEdit>("PasswordInput") != nullptr; },
@@ -148,7 +164,13 @@ int main(int argc, char** argv) {
          },
          nullptr},
     };
-    if (way == "exit-question") {
+    if (https) {
+      steps = {
+          {"the login page", [] { return onRoute(wd_desktop::AppRoute::loginRoute); }, nullptr},
+          {"a second on the login page", [] { return true; },
+           [] { QTimer::singleShot(1000, [] { std::raise(SIGTERM); }); }},
+      };
+    } else if (way == "exit-question") {
       steps.push_back({"the close button", [] { return router()->currentWidget()->findChild<QWidget*>(
                                                           QStringLiteral("closeButton")) != nullptr; },
                        [] {
@@ -177,10 +199,11 @@ int main(int argc, char** argv) {
         foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key);
     if (records && records->contains("LogInBloc")) signedIn = records->at("LogInBloc").value("user", "");
   }
+  if (https) pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
 
   bool passed = finished && code == 0;
   if (code != 0) std::fprintf(stderr, "exit code %d\n", code);
-  if (signedIn.empty()) {
+  if (!https && signedIn.empty()) {
     std::fprintf(stderr, "the state store holds no signed-in user\n");
     passed = false;
   }

@@ -131,6 +131,7 @@ const RecordedRequest& FakeHttpServer::lastRequest() const {
 void FakeHttpServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     socket->setParent(this);
+    if (!_reading) socket->setReadBufferSize(1);
     ++_connections;
     ++_openConnections;
     _mostOpen = std::max(_mostOpen, _openConnections);
@@ -140,7 +141,17 @@ void FakeHttpServer::onNewConnection() {
   }
 }
 
+void FakeHttpServer::setReading(bool reading) {
+  _reading = reading;
+  for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+    // A socket with a full buffer of one byte reads no more from its kernel.
+    socket->setReadBufferSize(reading ? 0 : 1);
+    if (reading) QTimer::singleShot(0, socket, [this, socket] { onReadyRead(socket); });
+  }
+}
+
 void FakeHttpServer::onReadyRead(QTcpSocket* socket) {
+  if (!_reading) return;
   QByteArray buffer = socket->property(kBufferProperty).toByteArray() + socket->readAll();
   if (!buffer.isEmpty() && static_cast<unsigned char>(buffer[0]) == 0x16) {
     // A TLS handshake: this server speaks plain HTTP only, so the client's handshake fails.

@@ -83,6 +83,10 @@ class FakeHttpServer : public QObject {
   std::size_t heldCount() const { return _held.size(); }
   void answerOldestHeld();
 
+  // While not reading, the server takes nothing more off its connections, so their windows close once the
+  // kernel's buffers are full; reading again goes on with what has come.
+  void setReading(bool reading);
+
   // Writes the bytes on every open connection without being asked (then ends the connection when told) and
   // returns once the client's kernel has taken all of it in, without letting the event loop run: the
   // client's sockets have not looked at them yet. False when that takes more than 10 seconds.
@@ -103,6 +107,7 @@ class FakeHttpServer : public QObject {
   int _openConnections = 0;
   int _mostOpen = 0;
   bool _holding = false;
+  bool _reading = true;
   std::deque<std::pair<QPointer<QTcpSocket>, RecordedRequest>> _held;
 };
 

@@ -39,11 +39,17 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   std::int64_t reply = 1;
 
   std::vector<wd_desktop::HostCommandLine> starts;
+  // The processes that ran as each start began.
+  std::vector<std::set<std::uint32_t>> runningAtStart;
   std::vector<std::u16string> lookups;
   std::vector<Sent> sent;
-  // The started processes that run, and those ended through endProcess, in order.
+  // The started processes that run, and those asked to end through endProcess and killed through
+  // killProcess, in order.
   std::set<std::uint32_t> running;
   std::vector<std::uint32_t> ended;
+  std::vector<std::uint32_t> killed;
+  // Processes that run on when asked to end; only killProcess ends them.
+  std::set<std::uint32_t> ignoringEnd;
 
   // Every window closes (the processes ended) until the next start.
   void closeWindow() {
@@ -53,6 +59,7 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
 
   std::uint32_t startProcess(const wd_desktop::HostCommandLine& commandLine) override {
     starts.push_back(commandLine);
+    runningAtStart.push_back(running);
     // A process of the same id replaces an earlier one's window.
     std::erase_if(_windows, [&](const Window& window) { return window.processId == processId; });
     _windows.push_back({processId, windowName, _clock->now(), windowOpensAfter});
@@ -63,9 +70,15 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   bool isProcessRunning(std::uint32_t id) override { return running.contains(id); }
 
   void endProcess(std::uint32_t id) override {
-    if (running.erase(id) == 0) return;
+    if (!running.contains(id)) return;
     ended.push_back(id);
-    std::erase_if(_windows, [&](const Window& window) { return window.processId == id; });
+    if (!ignoringEnd.contains(id)) stop(id);
+  }
+
+  void killProcess(std::uint32_t id) override {
+    if (!running.contains(id)) return;
+    killed.push_back(id);
+    stop(id);
   }
 
   wd_desktop::WindowHandle findWindow(const std::u16string& name) override {
@@ -95,6 +108,11 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   }
 
  private:
+  void stop(std::uint32_t id) {
+    running.erase(id);
+    std::erase_if(_windows, [&](const Window& window) { return window.processId == id; });
+  }
+
   struct Window {
     std::uint32_t processId;
     std::u16string name;

@@ -5,9 +5,11 @@
 
 #include <set>
 
+#include <QBuffer>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/errors.h"
 #include "foundation/rest/http_wire.h"
@@ -642,6 +644,59 @@ TEST_F(ApiClientTest, ParallelRequestsShareSixConnectionsInTurn) {
   // A POST needs a fresh connection: with all six idle, one of them makes room.
   EXPECT_EQ(invoke({.method = "POST", .contentType = "application/json"}).statusCode, 200);
   EXPECT_EQ(server.connectionCount(), 7);
+}
+
+// The user time-out guards a reused connection from the writing of a request until its answer begins, and
+// nothing else: a server that leaves a large body unread for longer still gets all of it on a fresh
+// connection, while a kept connection whose peer takes nothing more ends soon, reported as timed out.
+TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
+  using foundation::rest::WireFailure;
+  using foundation::rest::WireRequest;
+  using std::chrono::milliseconds;
+  auto pool = std::make_shared<foundation::rest::ConnectionPool>();
+  pool->setUserTimeout(milliseconds(1000));
+  const auto body = std::make_shared<const QByteArray>(16 * 1024 * 1024, 'b');
+  auto request = [&](std::string method, bool withBody) {
+    WireRequest wire{.url = QUrl(QString::fromStdString(server.baseUrl() + "/big")), .method = std::move(method)};
+    if (withBody) {
+      wire.bodyLength = body->size();
+      wire.body = [body] {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(*body);
+        buffer->open(QIODevice::ReadOnly);
+        return std::unique_ptr<QIODevice>(std::move(buffer));
+      };
+    }
+    return wire;
+  };
+
+  // A fresh connection: the server reads nothing for three times the user time-out, then all of it.
+  server.setReading(false);
+  QTimer::singleShot(3000, &server, [this] { server.setReading(true); });
+  const auto answered = foundation::runSync(foundation::rest::sendRequest(request("POST", true), pool));
+  ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(answered))
+      << std::get<WireFailure>(answered).message;
+  EXPECT_EQ(std::get<foundation::HttpResponse>(answered).statusCode, 200);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.lastRequest().body.size(), static_cast<std::size_t>(body->size()));
+
+  // A kept connection whose server stops taking anything: the request fails, timed out, well before a
+  // transfer would have ended by itself.
+  const auto kept = foundation::runSync(foundation::rest::sendRequest(request("GET", false), pool));
+  ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(kept));
+  ASSERT_EQ(pool->idleCount(), 1u);
+  const int connections = server.connectionCount();
+  server.setReading(false);
+  const auto started = std::chrono::steady_clock::now();
+  const auto stuck = foundation::runSync(foundation::rest::sendRequest(request("PUT", true), pool));
+  const auto took = std::chrono::steady_clock::now() - started;
+  server.setReading(true);
+  const auto* failed = std::get_if<WireFailure>(&stuck);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->kind, WireFailure::Kind::timedOut);
+  EXPECT_EQ(failed->message, "Connection timed out");
+  EXPECT_LT(took, std::chrono::seconds(30));
+  EXPECT_EQ(server.connectionCount(), connections) << "not sent again";
 }
 
 // No descriptor of a connection, kept or in use, passes to a program started meanwhile.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "foundation/clock.h"
@@ -163,6 +164,57 @@ TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheP
   ASSERT_TRUE(platform->isProcessRunning(processId));
   ExeOpener::endWindowlessProcesses();
   EXPECT_TRUE(endsWithin(*platform, processId, 5s));
+}
+
+// A quit while the sign-in still waits for the window leaves no host behind, also not one that ignores SIGTERM.
+TEST_F(ExeOpenerStandInHostTest, AQuitDuringTheWindowWaitLeavesNoHost) {
+  for (const QStringList& behaviour : {QStringList{}, QStringList{QStringLiteral("--ignore-sigterm")}}) {
+    SCOPED_TRACE(behaviour.join(QLatin1Char(' ')).toStdString());
+    ExeOpener::reset();
+    const auto platform =
+        useStandInHost(QStringList{QStringLiteral("--window-delay-ms"), QStringLiteral("3000")} + behaviour);
+    ExeOpener::setTiming({.pollInterval = 20ms, .limit = 1000ms, .endGrace = 500ms});
+    QCoro::Task<bool> starting = ExeOpener::startKRO("anna", "geheim", 1);
+    const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);
+    ASSERT_NE(processId, 0u);
+    ASSERT_TRUE(platform->isProcessRunning(processId));
+    ExeOpener::endWindowlessProcesses();
+    EXPECT_TRUE(endsWithin(*platform, processId, 5s));
+    EXPECT_FALSE(foundation::runSync(std::move(starting)));
+    EXPECT_FALSE(platform->isProcessRunning(processId));
+  }
+}
+
+// An earlier attempt's host that ignores SIGTERM, or takes longer than the grace to end, is killed after the
+// grace; one that ends within it goes by itself. The new host starts only once the earlier one has gone.
+TEST_F(ExeOpenerStandInHostTest, AnEarlierHostThatDoesNotEndWithinTheGraceIsKilledBeforeTheNextStarts) {
+  const std::vector<QStringList> behaviours = {
+      {QStringLiteral("--ignore-sigterm")},
+      {QStringLiteral("--term-delay-ms"), QStringLiteral("3000")},
+      {QStringLiteral("--term-delay-ms"), QStringLiteral("200")},
+  };
+  for (const QStringList& behaviour : behaviours) {
+    SCOPED_TRACE(behaviour.join(QLatin1Char(' ')).toStdString());
+    ExeOpener::reset();
+    QFile::remove(recordPath());
+    const auto platform =
+        useStandInHost(QStringList{QStringLiteral("--window-delay-ms"), QStringLiteral("1500")} + behaviour);
+    ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms, .endGrace = 1000ms});
+    EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
+    const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
+    ASSERT_NE(first, 0u);
+
+    ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s, .endGrace = 1000ms});
+    EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("MEIER", "demo", 1)));
+    const std::uint32_t second = ExeOpener::startedProcessId().value_or(0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(platform->isProcessRunning(first)) << "only one host runs";
+    EXPECT_TRUE(platform->isProcessRunning(second));
+
+    ExeOpener::closeKro();
+    EXPECT_TRUE(windowGoneWithin(5s));
+    EXPECT_TRUE(endsWithin(*platform, second, 5s));
+  }
 }
 
 }  // namespace

@@ -353,4 +353,65 @@ TEST_F(ExeOpenerTest, TheProgramEndsOnlyTheProcessesWhoseWindowNeverAppeared) {
   }
 }
 
+// The quit path knows the process from its start: a quit while the poll still waits for the window ends it,
+// and the poll then gives up.
+TEST_F(ExeOpenerTest, AQuitDuringTheWindowPollEndsTheHost) {
+  platform->windowOpensAfter = 3000ms;
+  clock->setAutoAdvance(false);
+  QCoro::Task<bool> starting = ExeOpener::startKRO("anna", "geheim", 1);
+  clock->advance(1000ms);
+  ASSERT_EQ(platform->starts.size(), 1u);
+  ExeOpener::endWindowlessProcesses();
+  EXPECT_EQ(platform->ended, std::vector<std::uint32_t>{0x1A2B});
+  EXPECT_TRUE(platform->running.empty());
+  clock->advance(5000ms);
+  EXPECT_FALSE(foundation::runSync(std::move(starting)));
+  EXPECT_TRUE(platform->killed.empty());
+}
+
+// A host asked to end that still runs after the grace is killed, at the program's end and before the host
+// of another sign-in starts; one that ends when asked is never killed.
+TEST_F(ExeOpenerTest, AHostThatRunsOnAfterTheGraceIsKilled) {
+  struct Case {
+    const char* name;
+    bool ignoresEnd;
+    bool atQuit;  // else by a sign-in as another employee
+  };
+  const std::vector<Case> cases = {
+      {"ends when asked, at the program's end", false, true},
+      {"runs on, at the program's end", true, true},
+      {"ends when asked, another employee signs in", false, false},
+      {"runs on, another employee signs in", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto host = freshHost(std::nullopt);
+    ExeOpener::setTiming({.pollInterval = 250ms, .limit = 5000ms, .endGrace = 100ms});
+    if (c.ignoresEnd) host->ignoringEnd.insert(0x1A2B);
+    EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+    const std::vector<std::uint32_t> killed =
+        c.ignoresEnd ? std::vector<std::uint32_t>{0x1A2B} : std::vector<std::uint32_t>{};
+    if (c.atQuit) {
+      ExeOpener::endWindowlessProcesses();
+      EXPECT_EQ(host->ended, std::vector<std::uint32_t>{0x1A2B});
+      EXPECT_EQ(host->killed, killed);
+      EXPECT_TRUE(host->running.empty());
+      continue;
+    }
+    host->processId = 0xBEEF;
+    host->windowName = u"IPC_WNDbeef";
+    host->windowOpensAfter = 0ms;
+    const auto before = clock->elapsed();
+    EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("MEIER", "geheim", 1)));
+    EXPECT_EQ(host->ended, std::vector<std::uint32_t>{0x1A2B});
+    EXPECT_EQ(host->killed, killed);
+    ASSERT_EQ(host->runningAtStart.size(), 2u);
+    EXPECT_TRUE(host->runningAtStart[1].empty()) << "the new host starts once the earlier one has gone";
+    EXPECT_EQ(host->running, std::set<std::uint32_t>{0xBEEF});
+    if (c.ignoresEnd) {
+      EXPECT_GE(clock->elapsed() - before, 100ms) << "killed only after the grace";
+    }
+  }
+}
+
 }  // namespace

@@ -49,11 +49,6 @@ class ProgramStartedTwiceTest : public ::testing::Test {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    // These runs take the HTTPS road to unreachable addresses and are ended with requests in flight, whose
-    // coroutines are dropped unfinished; leaks at the end are the end-of-program tests' concern, not this one's.
-    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
     auto& program = *programs.emplace_back(std::make_unique<QProcess>());
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());

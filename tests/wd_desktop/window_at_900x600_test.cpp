@@ -205,7 +205,13 @@ TEST_F(WindowTest, OnTheHomePageTitlesStandWholeAndTheCardsFollowTheWindowsHeigh
         home->findChild<QAbstractButton*>(QStringLiteral("leftCardButton_") + QLatin1String(content));
     ASSERT_NE(button, nullptr);
     button->click();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !leftCard->listCard()
+                      ->findChildren<vidarivoz::ElidedLabel*>(QStringLiteral("dashboardCellTitle"))
+                      .isEmpty();
+        },
+        kWaitMs));
     QApplication::processEvents();
     const auto titles =
         leftCard->listCard()->findChildren<vidarivoz::ElidedLabel*>(QStringLiteral("dashboardCellTitle"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <optional>
@@ -143,11 +144,15 @@ Route routeFor(const QUrl& url) {
   return route;
 }
 
+std::string kernelEndMessage(WireFailure::Kind kind) {
+  return kind == WireFailure::Kind::timedOut ? "Connection timed out" : "Connection reset by peer";
+}
+
 }  // namespace
 
 // A socket and what it is known by. On Linux a second descriptor of the socket is kept so that, once the
-// socket reports its peer gone, the kernel can still tell a reset from an orderly close (the socket itself
-// reports both the same way).
+// socket reports its peer gone, the kernel can still tell a reset or a time-out from an orderly close (the
+// socket itself reports them alike, or as an invalid descriptor).
 class Connection {
  public:
   Connection(std::unique_ptr<QTcpSocket> opened, QString origin) : socket(std::move(opened)), key(std::move(origin)) {}
@@ -166,28 +171,47 @@ class Connection {
 #ifdef Q_OS_LINUX
     const int descriptor = static_cast<int>(socket->socketDescriptor());
     if (descriptor < 0) return;
-    // Probes after 5 s of silence, 5 s apart, 3 unanswered ones end the connection; request bytes left
-    // unacknowledged as long end it too.
-    const int on = 1, idle = 5, interval = 5, count = 3;
-    const unsigned int unacknowledgedMs = (idle + interval * count) * 1000;
+    // Probes after 15 s of silence, 15 s apart; 3 unanswered ones end the connection.
+    const int on = 1, idle = 15, interval = 15, count = 3;
     ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count);
-    ::setsockopt(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledgedMs, sizeof unacknowledgedMs);
     if (_duplicate < 0) _duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 #endif
   }
-  bool peerReset() const {
+  // While set, request bytes the peer leaves unacknowledged (or its window closed) that long end the
+  // connection; zero takes it off.
+  void setUserTimeout(std::chrono::milliseconds timeout) {
 #ifdef Q_OS_LINUX
-    if (_duplicate < 0) return false;
+    if (_duplicate < 0) return;
+    const auto value = static_cast<unsigned int>(timeout.count());
+    ::setsockopt(_duplicate, IPPROTO_TCP, TCP_USER_TIMEOUT, &value, sizeof value);
+#else
+    (void)timeout;
+#endif
+  }
+  // How the kernel ended the connection: timed out (unanswered retransmissions or probes, or the user
+  // time-out) or reset; nothing while it is open or was closed in order. Takes the socket's pending error.
+  std::optional<WireFailure::Kind> kernelEnd() const {
+#ifdef Q_OS_LINUX
+    if (_duplicate < 0) return std::nullopt;
+    int error = 0;
+    socklen_t errorLength = sizeof error;
+    if (::getsockopt(_duplicate, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0) {
+      if (error == ETIMEDOUT) return WireFailure::Kind::timedOut;
+      if (error == ECONNRESET || error == EPIPE) return WireFailure::Kind::connectionReset;
+    }
     tcp_info info{};
     socklen_t length = sizeof info;
-    if (::getsockopt(_duplicate, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
-    // An orderly close leaves the connection half open (CLOSE_WAIT); a reset ends it at once.
-    return info.tcpi_state == TCP_CLOSE;
+    if (::getsockopt(_duplicate, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return std::nullopt;
+    // An orderly close leaves the connection half open (CLOSE_WAIT); a reset or a time-out ends it at once.
+    if (info.tcpi_state != TCP_CLOSE) return std::nullopt;
+    // The kernel gives up while it still retransmits or probes; a reset comes while it does neither.
+    if (info.tcpi_retransmits > 0 || info.tcpi_probes > 0) return WireFailure::Kind::timedOut;
+    return WireFailure::Kind::connectionReset;
 #else
-    return false;
+    return std::nullopt;
 #endif
   }
   // Open, with nothing waiting to be read and no end: neither in the socket's buffers nor in the kernel's
@@ -400,9 +424,15 @@ namespace {
 // One request and its answer over one connection: a fresh one, or a reused one handed in.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  // `pooled`: the connection may serve further requests; `reused`: one that has served some already.
-  Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused)
-      : _request(request), _route(std::move(route)), _pooled(pooled), _connection(std::move(reused)) {}
+  // `pooled`: the connection may serve further requests; `reused`: one that has served some already, guarded
+  // by `userTimeout` from the writing of the request until the first byte of its answer.
+  Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused,
+           std::chrono::milliseconds userTimeout = {})
+      : _request(request),
+        _route(std::move(route)),
+        _pooled(pooled),
+        _connection(std::move(reused)),
+        _userTimeout(userTimeout) {}
   ~Exchange() { _context.reset(); }  // no more signals reach this object
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
@@ -442,13 +472,18 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   void headersComplete();
   std::optional<std::string> takeLine(bool head);
   void fail(WireFailure::Kind kind, std::string message, int socketError = -1);
+  // The kernel's own cause when it ended the connection, else the given failure.
+  void failByKernelOr(WireFailure::Kind kind, std::string message, int socketError);
   void finish(WireResult result);
+  void answerBegun();
 
   WireRequest _request;
   Route _route;
   bool _pooled;
   bool _reusable = false;
   std::unique_ptr<Connection> _connection;
+  const std::chrono::milliseconds _userTimeout;
+  bool _guarded = false;  // the user time-out is set on the connection
   std::unique_ptr<QObject> _context = std::make_unique<QObject>();
   std::unique_ptr<QObject> _resumeContext = std::make_unique<QObject>();
   std::unique_ptr<QIODevice> _body;
@@ -472,6 +507,11 @@ void Exchange::start() {
     return;
   }
   if (_connection) {
+    // A kept connection may have died unnoticed while it was idle: unacknowledged request bytes end it.
+    if (_userTimeout.count() > 0) {
+      _connection->setUserTimeout(_userTimeout);
+      _guarded = true;
+    }
     connectSignals();
     onConnected();
     return;
@@ -576,7 +616,7 @@ void Exchange::onError(QAbstractSocket::SocketError error) {
     case QAbstractSocket::ProxyProtocolError:
       return fail(Kind::protocol, text, error);
     default:
-      return fail(Kind::socket, text, error);
+      return failByKernelOr(Kind::socket, text, error);
   }
 }
 
@@ -584,9 +624,8 @@ void Exchange::onClosed() {
   if (_result) return;
   parse();
   if (_result) return;
-  if (_connection->peerReset()) {
-    fail(WireFailure::Kind::connectionReset, "Connection reset by peer",
-         QAbstractSocket::RemoteHostClosedError);
+  if (const auto end = _connection->kernelEnd()) {
+    fail(*end, kernelEndMessage(*end), QAbstractSocket::RemoteHostClosedError);
   } else if (_phase == Phase::bodyToClose) {
     _phase = Phase::done;
     finish(std::move(_response));
@@ -637,7 +676,7 @@ bool Exchange::readBody() {
   const qint64 got = socket().read(body.data() + old, wanted);
   body.resize(old + static_cast<std::size_t>(std::max<qint64>(got, 0)));
   if (got <= 0) return false;
-  _received = true;
+  answerBegun();
   if (!toClose) _remaining -= got;
   return true;
 }
@@ -670,7 +709,7 @@ void Exchange::parse() {
         if (!line) {
           const QByteArray more = socket().read(std::max<qint64>(socket().bytesAvailable(), 0));
           if (more.isEmpty()) return;
-          _received = true;
+          answerBegun();
           _in += more;
           break;
         }
@@ -806,6 +845,24 @@ void Exchange::fail(WireFailure::Kind kind, std::string message, int socketError
   finish(WireFailure{kind, std::move(message), socketError});
 }
 
+void Exchange::failByKernelOr(WireFailure::Kind kind, std::string message, int socketError) {
+  // What the socket says once the kernel has ended the connection is not the cause ("Invalid socket
+  // descriptor", a bare network error).
+  if (const auto end = _connection ? _connection->kernelEnd() : std::nullopt) {
+    kind = *end;
+    message = kernelEndMessage(kind);
+  }
+  fail(kind, std::move(message), socketError);
+}
+
+// From the first byte of the answer on, a slow peer is no dead one: the user time-out is off again.
+void Exchange::answerBegun() {
+  _received = true;
+  if (!_guarded) return;
+  _guarded = false;
+  _connection->setUserTimeout(std::chrono::milliseconds(0));
+}
+
 void Exchange::finish(WireResult result) {
   if (_result) return;
   _result = std::move(result);
@@ -835,7 +892,7 @@ QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<Con
   ConnectionPool::Slot slot(pool, route.key, isIdempotent(request.method));
   co_await slot.place();
   const bool wasReused = slot.idle != nullptr;
-  auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle));
+  auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle), pool->userTimeout());
   exchange->start();
   WireResult result = co_await Exchange::Awaiter{exchange.get()};
   if (wasReused && exchange->endedUnanswered()) {

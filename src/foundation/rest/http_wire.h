@@ -5,8 +5,11 @@
 // whose reused connection closed before any byte of the answer arrived, or answered 408, is sent once more on
 // a fresh connection. Anything else is never sent twice here: a connection that ends before the answer is
 // complete is reported, so the caller alone decides whether to try again. Every connection probes its peer
-// (TCP keep-alive): one that stays silent for 20 seconds is ended.
+// (TCP keep-alive): one that stays silent for 60 seconds is ended. On a reused connection a request whose
+// bytes stay unacknowledged for the pool's user time-out (20 seconds), from its writing until the first
+// byte of its answer, ends the connection; a fresh connection and an answer under way have no such bound.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -69,6 +72,7 @@ class ConnectionPool {
  public:
   static constexpr int idleTimeoutMs = 5000;
   static constexpr int maxPerRoute = 6;
+  static constexpr std::chrono::milliseconds defaultUserTimeout{20000};
 
   ConnectionPool();
   ~ConnectionPool();
@@ -80,6 +84,9 @@ class ConnectionPool {
 
   void close();
   std::size_t idleCount() const;
+  // How long a request written on a reused connection may stay unacknowledged before its first answer byte.
+  std::chrono::milliseconds userTimeout() const { return _userTimeout; }
+  void setUserTimeout(std::chrono::milliseconds timeout) { _userTimeout = timeout; }
   // Closes the idle connections of every pool: none of them is trusted once the network has changed.
   static void networkChanged();
 
@@ -98,6 +105,7 @@ class ConnectionPool {
   // Slots waiting for a place, in order of arrival.
   std::deque<Slot*> _waiting;
   bool _closed = false;
+  std::chrono::milliseconds _userTimeout = defaultUserTimeout;
   // What the idle connections' signals reach this pool through; gone with the pool.
   std::shared_ptr<ConnectionPool*> _self = std::make_shared<ConnectionPool*>(this);
 };

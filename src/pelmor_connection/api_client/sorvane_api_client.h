@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QObject>
+
 #include "foundation/async_mutex.h"
 #include "foundation/build_settings.h"
 #include "foundation/clock.h"
@@ -116,6 +118,9 @@ class SorvaneApiClient {
 
   // The clock the expiry is measured by.
   foundation::Clock& clock() const { return *_clock; }
+  std::shared_ptr<foundation::Clock> sharedClock() const { return _clock; }
+  // Gone with this object: the owner of the waits on its behalf.
+  const QObject* lifetime() const { return &_lifetime; }
 
   // The address up to and including the last domainSuffix it holds; an address without it stays unchanged.
   static std::string _getBasePathWithPostfixV0(const std::string& url);
@@ -126,6 +131,7 @@ class SorvaneApiClient {
   foundation::DateTime _oneSecondAgo() const;
 
   ApiVersion _apiVersion = ApiVersion::v1;
+  QObject _lifetime;
 };
 
 }  // namespace pelmor_connection

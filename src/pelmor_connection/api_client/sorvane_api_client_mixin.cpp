@@ -129,6 +129,7 @@ QCoro::Task<foundation::HttpResponse> SorvaneApiClientMixin::myInvokeAPI(
     }
     std::optional<foundation::HttpResponse> response;
     std::exception_ptr caught;
+    bool clientGone = false;
     try {
       if (connectivityService()->isDisconnected()) throw IApiException::noInternet(true);
       if (isAuthTypeRequest(path)) {
@@ -144,17 +145,24 @@ QCoro::Task<foundation::HttpResponse> SorvaneApiClientMixin::myInvokeAPI(
         co_return answer;
       }
       if (shouldRefreshTokens && !ApiInfoHelper::isDesktop()) {
-        QCoro::Task<> verification = _waitForVerification(path);
-        co_await std::move(verification);
-        const std::shared_ptr<SorvaneApiClient> client = sorvaneApiClient();
-        foundation::AsyncMutex::Lock lock = co_await client->refreshTokenLock.lock();
-        co_await _handleNewAccessToken();
+        QCoro::Task<bool> verification = _waitForVerification(path);
+        const bool verified = co_await std::move(verification);
+        clientGone = !verified;
+        if (verified) {
+          const std::shared_ptr<SorvaneApiClient> client = sorvaneApiClient();
+          foundation::AsyncMutex::Lock lock = co_await client->refreshTokenLock.lock();
+          co_await _handleNewAccessToken();
+        }
       }
-      response = co_await _invokeAPI(path, method, queryParams, body, headerParams, formParams, contentType,
-                                     authNames, httpInvoke);
+      if (!clientGone) {
+        response = co_await _invokeAPI(path, method, queryParams, body, headerParams, formParams, contentType,
+                                       authNames, httpInvoke);
+      }
     } catch (...) {
       caught = std::current_exception();
     }
+    // The client state went while the request waited (the program ends): nothing is sent, nothing reported.
+    if (clientGone) throw IApiException::ignore();
     if (caught) {
       Mapped mapped = _mapFailure(caught, headerParams, path);
       if (mapped.retry) continue;
@@ -187,12 +195,19 @@ QCoro::Task<foundation::HttpResponse> SorvaneApiClientMixin::_invokeAPI(
   throw foundation::UnimplementedError("no HTTP transport for this client");
 }
 
-QCoro::Task<> SorvaneApiClientMixin::_waitForVerification(std::string path) {
-  if (isCompanyListRequest(path)) co_return;
+QCoro::Task<bool> SorvaneApiClientMixin::_waitForVerification(std::string path) {
+  if (isCompanyListRequest(path)) co_return true;
   for (;;) {
-    const std::shared_ptr<SorvaneApiClient> client = sorvaneApiClient();
-    if (client->isVerified) co_return;
-    co_await client->clock().delay(kVerificationPoll, nullptr);
+    std::shared_ptr<foundation::Clock> clock;
+    const QObject* owner = nullptr;
+    {
+      // Not held over the wait: the client state may go meanwhile, and the wait ends with it.
+      const std::shared_ptr<SorvaneApiClient> client = sorvaneApiClient();
+      if (client->isVerified) co_return true;
+      clock = client->sharedClock();
+      owner = client->lifetime();
+    }
+    if (!co_await clock->delay(kVerificationPoll, owner)) co_return false;
   }
 }
 

@@ -96,7 +96,8 @@ class SorvaneApiClientMixin {
                                                           const std::optional<std::string>& contentType,
                                                           const std::vector<std::string>& authNames,
                                                           const std::optional<HttpInvoke>& httpInvoke);
-  static QCoro::Task<> _waitForVerification(std::string path);
+  // True once the client is verified; false when the client state went meanwhile.
+  static QCoro::Task<bool> _waitForVerification(std::string path);
   static void _updateHeadersParamsForApiKey(HeaderMap& headerParams);
   static void _updateHeadersParamsForDeviceInfo(HeaderMap& headerParams);
   static void _reportPelmorVersion(const foundation::HttpResponse& response);

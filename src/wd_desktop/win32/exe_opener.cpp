@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <thread>
 #include <utility>
 
 #include <QCoreApplication>
@@ -30,7 +31,8 @@ struct OpenerState {
   std::optional<std::uint32_t> processId;  // set by startKRO, never cleared
   // What the process of the last start was started with.
   HostCommandLine commandLine;
-  // Started processes whose window did not appear within the poll.
+  // Started processes whose window the poll has not found: from their start on, while the poll runs, and
+  // for good when it gave up.
   std::vector<std::uint32_t> windowless;
   std::shared_ptr<IHostPlatform> platform;
   std::shared_ptr<foundation::Clock> clock;
@@ -100,6 +102,29 @@ struct Poll {
   }
 };
 
+bool runs(IHostPlatform& platform, std::uint32_t processId) {
+  try {
+    return platform.isProcessRunning(processId);
+  } catch (const std::exception& e) {
+    qCWarning(lcWdDesktop) << "Asking whether the host process runs failed:" << foundation::describe(e).c_str();
+    return false;
+  }
+}
+
+// Waits until the process has gone or the grace has passed; true when it has gone.
+QCoro::Task<bool> goneWithin(std::shared_ptr<IHostPlatform> platform, std::shared_ptr<foundation::Clock> clock,
+                             std::uint32_t processId, ExeOpenerTiming timing) {
+  const auto limit = std::chrono::duration_cast<std::chrono::microseconds>(timing.endGrace).count();
+  const foundation::DateTime end = clock->now().addMicroseconds(limit);
+  const auto step = std::min(timing.pollInterval, std::chrono::milliseconds(50));
+  while (runs(*platform, processId)) {
+    if (!clock->now().isBefore(end)) co_return false;
+    // The opener's state is the program's own and outlives every wait.
+    co_await clock->delay(step, nullptr);
+  }
+  co_return true;
+}
+
 }  // namespace
 
 void ExeOpener::setPlatform(std::shared_ptr<IHostPlatform> platform) {
@@ -141,7 +166,11 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
                         << "of an earlier attempt still runs; waiting for its window again";
   } else {
     // An earlier attempt's process belongs to other credentials: it goes before the new one starts.
-    if (previousRuns) _endProcess(*previous);
+    if (previousRuns) {
+      // Named objects only: GCC 12 destroys temporaries of a co_await expression twice.
+      QCoro::Task<> ending = _endProcess(*previous);
+      co_await std::move(ending);
+    }
     std::uint32_t processId = 0;
     try {
       processId = platform()->startProcess(commandLine);
@@ -150,19 +179,16 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
     }
     state().processId = processId;
     state().commandLine = commandLine;
+    // Known to the quit path from its start: a quit during the window poll ends it too.
+    if (processId != 0 && !isWindowless(processId)) state().windowless.push_back(processId);
+    endWindowlessProcessesOnQuit();
     // The password goes to the host only; it is never written to a log.
     qCInfo(lcWdDesktop).nospace() << "Host process started for the employee " << user.c_str()
                                   << " and company " << companyIndex << ", process id " << processId;
   }
   const std::uint32_t processId = state().processId.value_or(0);
   const bool started = co_await isKroStarted();
-  auto& windowless = state().windowless;
-  if (started) {
-    windowless.erase(std::remove(windowless.begin(), windowless.end(), processId), windowless.end());
-  } else if (processId != 0 && !isWindowless(processId)) {
-    windowless.push_back(processId);
-    endWindowlessProcessesOnQuit();
-  }
+  if (started) std::erase(state().windowless, processId);
   co_return started;
 }
 
@@ -170,28 +196,64 @@ std::optional<std::uint32_t> ExeOpener::startedProcessId() { return state().proc
 
 void ExeOpener::endWindowlessProcesses() {
   const std::vector<std::uint32_t> windowless = std::exchange(state().windowless, {});
+  std::vector<std::uint32_t> asked;
   for (const std::uint32_t processId : windowless) {
     try {
       // A window that appeared late belongs to a host that is closed by its own means.
       if (platform()->findWindow(windowName(processId)) != 0) continue;
       if (!platform()->isProcessRunning(processId)) continue;
+      qCInfo(lcWdDesktop) << "Ending the host process" << processId << "whose window did not appear";
+      platform()->endProcess(processId);
+      asked.push_back(processId);
     } catch (const std::exception& e) {
-      qCWarning(lcWdDesktop) << "Asking after a host process failed:" << foundation::describe(e).c_str();
-      continue;
+      qCWarning(lcWdDesktop) << "Ending a host process failed:" << foundation::describe(e).c_str();
     }
-    _endProcess(processId);
+  }
+  // The program is on its way out and the event loop has stopped: the grace is waited for here, in real time.
+  const auto deadline = std::chrono::steady_clock::now() + state().timing.endGrace;
+  while (!asked.empty()) {
+    std::erase_if(asked, [](std::uint32_t processId) { return !runs(*platform(), processId); });
+    if (asked.empty() || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  for (const std::uint32_t processId : asked) {
+    try {
+      qCWarning(lcWdDesktop) << "The host process" << processId << "still runs after the grace; killing it";
+      platform()->killProcess(processId);
+    } catch (const std::exception& e) {
+      qCWarning(lcWdDesktop) << "Killing a host process failed:" << foundation::describe(e).c_str();
+    }
   }
 }
 
-void ExeOpener::_endProcess(std::uint32_t processId) {
-  auto& windowless = state().windowless;
-  windowless.erase(std::remove(windowless.begin(), windowless.end(), processId), windowless.end());
+QCoro::Task<> ExeOpener::_endProcess(std::uint32_t processId) {
+  const auto clock = wd_desktop::clock();
+  const auto platform = wd_desktop::platform();
+  const ExeOpenerTiming timing = state().timing;
   try {
     qCInfo(lcWdDesktop) << "Ending the host process" << processId << "of an attempt that gave up on it";
-    platform()->endProcess(processId);
+    platform->endProcess(processId);
   } catch (const std::exception& e) {
     qCWarning(lcWdDesktop) << "Ending a host process failed:" << foundation::describe(e).c_str();
   }
+  QCoro::Task<bool> asked = goneWithin(platform, clock, processId, timing);
+  const bool gone = co_await std::move(asked);
+  // Until then a quit ends it too.
+  if (gone) {
+    std::erase(state().windowless, processId);
+    co_return;
+  }
+  try {
+    qCWarning(lcWdDesktop) << "The host process" << processId << "still runs after the grace; killing it";
+    platform->killProcess(processId);
+  } catch (const std::exception& e) {
+    qCWarning(lcWdDesktop) << "Killing a host process failed:" << foundation::describe(e).c_str();
+  }
+  QCoro::Task<bool> killed = goneWithin(platform, clock, processId, timing);
+  if (!co_await std::move(killed)) {
+    qCWarning(lcWdDesktop) << "The host process" << processId << "still runs after it was killed";
+  }
+  std::erase(state().windowless, processId);
 }
 
 QCoro::Task<bool> ExeOpener::isKroStarted() {

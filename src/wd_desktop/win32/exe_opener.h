@@ -28,6 +28,8 @@ struct ExeOpenerTiming {
   std::chrono::milliseconds pollInterval{250};
   // Of the window poll and of the first synchronisation.
   std::chrono::milliseconds limit{5000};
+  // How long a host process asked to end may take before it is killed.
+  std::chrono::milliseconds endGrace{2000};
 };
 
 class ExeOpener {
@@ -57,12 +59,14 @@ class ExeOpener {
   // true when its window opened within the limit. A key or password with a double quote starts nothing.
   // While the process of an earlier attempt whose window did not appear in time still runs, a start with
   // the same command line starts no second one (the poll waits for that one's window again); a start with
-  // another employee, password or company ends that process before it starts the new one.
+  // another employee, password or company ends that process, and starts the new one once it has gone or
+  // has been killed after the grace.
   static QCoro::Task<bool> startKRO(std::string user, std::string password, int companyIndex);
   // The process id of the last start; none before the first.
   static std::optional<std::uint32_t> startedProcessId();
-  // Ends every process started here whose window never appeared; a host whose window is there is left
-  // alone. Runs by itself when the application quits.
+  // Ends every process started here whose window the poll has not found, also one whose poll still runs;
+  // a host whose window is there is left alone. One still running after the grace is killed; returns once
+  // each has gone or been killed. Runs by itself when the application quits.
   static void endWindowlessProcesses();
   // The window poll that startKRO ends with.
   static QCoro::Task<bool> isKroStarted();
@@ -96,8 +100,9 @@ class ExeOpener {
   static void _runDialog(const std::string& text);
   static void _sendOpenHelpMessage();
   static void _sendActivateAppMessage();
-  // Ends a started process whose window did not appear in time.
-  static void _endProcess(std::uint32_t processId);
+  // Ends a started process whose window did not appear in time: asks it to end, kills it when it still runs
+  // after the grace, and ends once it has gone or the grace has passed twice.
+  static QCoro::Task<> _endProcess(std::uint32_t processId);
   static QCoro::Task<bool> _waitUntilMessagesAreCorrectlyProcessed();
   // Looks the window up anew and sends it the text; the reply, 0 without a window.
   static std::int64_t _send(std::uintptr_t kind, const std::string& text);

@@ -65,8 +65,10 @@ class IHostPlatform {
   virtual std::int64_t sendCopyData(WindowHandle window, const CopyData& message) = 0;
   // Whether a process that startProcess reported still runs; false for one it did not start.
   virtual bool isProcessRunning(std::uint32_t processId) = 0;
-  // Ends a process that startProcess reported, when it still runs.
+  // Asks a process that startProcess reported to end, when it still runs (Windows: ends it at once).
   virtual void endProcess(std::uint32_t processId) = 0;
+  // Ends a process that startProcess reported at once, when it still runs.
+  virtual void killProcess(std::uint32_t processId) = 0;
 };
 
 // The platform of this system: the Windows API on Windows, local sockets and a started program elsewhere.

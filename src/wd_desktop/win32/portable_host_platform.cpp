@@ -59,7 +59,7 @@ std::uint32_t PortableHostPlatform::startProcess(const HostCommandLine& commandL
   process.setProgram(_options.program);
   process.setArguments(arguments);
   qint64 processId = 0;
-  // Detached: the companion never waits for the host process nor ends it.
+  // Detached: the host outlives the companion unless it is ended through endProcess or killProcess.
   if (!process.startDetached(&processId)) {
     qCWarning(lcWdDesktop) << "Could not start the host program" << _options.program;
     return 0;
@@ -85,6 +85,15 @@ void PortableHostPlatform::endProcess(std::uint32_t processId) {
 #ifdef Q_OS_UNIX
   if (!isProcessRunning(processId)) return;
   ::kill(static_cast<pid_t>(processId), SIGTERM);
+#else
+  (void)processId;
+#endif
+}
+
+void PortableHostPlatform::killProcess(std::uint32_t processId) {
+#ifdef Q_OS_UNIX
+  if (!isProcessRunning(processId)) return;
+  ::kill(static_cast<pid_t>(processId), SIGKILL);
 #else
   (void)processId;
 #endif

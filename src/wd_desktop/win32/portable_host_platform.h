@@ -35,7 +35,9 @@ class PortableHostPlatform : public IHostPlatform {
   WindowHandle findWindow(const std::u16string& windowName) override;
   std::int64_t sendCopyData(WindowHandle window, const CopyData& message) override;
   bool isProcessRunning(std::uint32_t processId) override;
+  // SIGTERM, and SIGKILL; each only while the process is still the one started here.
   void endProcess(std::uint32_t processId) override;
+  void killProcess(std::uint32_t processId) override;
 
  private:
   Options _options;

@@ -66,6 +66,8 @@ class WindowsHostPlatform final : public IHostPlatform {
     TerminateProcess(_processes[processId], 1);
   }
 
+  void killProcess(std::uint32_t processId) override { endProcess(processId); }
+
   WindowHandle findWindow(const std::u16string& windowName) override {
     auto name = wideBuffer(windowName);
     return reinterpret_cast<WindowHandle>(FindWindowW(nullptr, name.get()));

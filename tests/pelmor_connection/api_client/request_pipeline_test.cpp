@@ -290,6 +290,23 @@ TEST_F(RequestPipelineTest, ResourceRequestsWaitForTheCompanyList) {
                      }));
 }
 
+// A request waiting for the company list ends when the client state goes (the program ends): it sends
+// nothing, keeps nothing of the state alive and fails with the failure that is ignored.
+TEST_F(RequestPipelineTest, AWaitForTheCompanyListEndsWithTheClientState) {
+  client->accessTokenExpiry = clock->now().toLocal().addMicroseconds(3'600'000'000LL);
+  auto documents = start(get(client->refreshingApiClientV1, "/documents"));
+  EXPECT_FALSE(QTest::qWaitFor([&] { return documents->done; }, 300));
+  const std::weak_ptr<SorvaneApiClient> state = client;
+  locator.unregister<SorvaneApiClient>();
+  client.reset();
+  EXPECT_TRUE(state.expired()) << "the waiting request holds the client state";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return documents->done; }, kWaitMs));
+  const auto failure = apiFailure(*documents);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->apiException().code(), IApiException::ignoreCode);
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(RequestPipelineTest, ClosedConnectionsAreRetriedFourTimes) {
   verifiedWithValidToken();
   // Only the pipeline sends again, each time with its "Retry-Count".

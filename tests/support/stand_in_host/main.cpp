@@ -8,10 +8,14 @@
 //   arguments <TAB> argument ...
 //   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
 //
-// stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--record FILE] [host arguments]
+// SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm.
+//
+// stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--term-delay-ms N] [--ignore-sigterm]
+//               [--record FILE] [host arguments]
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
 // sets it, since the companion starts the host with the host's own arguments only).
 
+#include <csignal>
 #include <map>
 
 #include <QCommandLineParser>
@@ -33,6 +37,8 @@ struct Settings {
   int windowDelayMs = 100;
   int busyMs = 500;
   int lifetimeMs = 60000;  // ends by itself, so that a failed test leaves nothing behind
+  int termDelayMs = 0;
+  bool ignoreTerm = false;
   QString recordPath;
   QStringList hostArguments;
 };
@@ -44,6 +50,17 @@ class StandInHost {
     QObject::connect(&_server, &QLocalServer::newConnection, [this] { acceptConnections(); });
     QTimer::singleShot(_settings.windowDelayMs, [this] { openWindow(); });
     QTimer::singleShot(_settings.lifetimeMs, [] { QCoreApplication::exit(2); });
+    if (_settings.ignoreTerm) {
+      std::signal(SIGTERM, SIG_IGN);
+    } else if (_settings.termDelayMs > 0) {
+      std::signal(SIGTERM, [](int) { termAsked = 1; });
+      QObject::connect(&_termWatch, &QTimer::timeout, [this] {
+        if (termAsked == 0) return;
+        _termWatch.stop();
+        QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
+      });
+      _termWatch.start(10);
+    }
   }
 
  private:
@@ -103,7 +120,10 @@ class StandInHost {
     QTextStream(&file) << fields.join(QLatin1Char('\t')) << '\n';
   }
 
+  static inline volatile std::sig_atomic_t termAsked = 0;
+
   Settings _settings;
+  QTimer _termWatch;
   QElapsedTimer _sinceWindowOpened;
   // Before the server: the server's sockets report their end to _buffers while the server goes.
   std::map<QLocalSocket*, QByteArray> _buffers;
@@ -122,11 +142,14 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
   const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
-                lifetime = QStringLiteral("lifetime-ms"), recordFile = QStringLiteral("record");
+                lifetime = QStringLiteral("lifetime-ms"), termDelay = QStringLiteral("term-delay-ms"),
+                ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record");
   parser.addOptions(
       {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
        {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
        {lifetime, QStringLiteral("End after this long in any case."), QStringLiteral("ms")},
+       {termDelay, QStringLiteral("End this long after SIGTERM."), QStringLiteral("ms")},
+       {ignoreTerm, QStringLiteral("Run on after SIGTERM.")},
        {recordFile, QStringLiteral("Append arguments and messages to this file."), QStringLiteral("file")}});
   parser.process(app);
   Settings settings;
@@ -137,6 +160,8 @@ int main(int argc, char** argv) {
       qEnvironmentVariableIntValue("WD_STAND_IN_HOST_LIFETIME_MS", &fromEnvironment);
   if (fromEnvironment && lifetimeFromEnvironment > 0) settings.lifetimeMs = lifetimeFromEnvironment;
   settings.lifetimeMs = intOption(parser, lifetime, settings.lifetimeMs);
+  settings.termDelayMs = intOption(parser, termDelay, settings.termDelayMs);
+  settings.ignoreTerm = parser.isSet(ignoreTerm);
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
   StandInHost host(std::move(settings));

@@ -316,9 +316,11 @@ TEST_F(DashboardDataTest, A403GivesTheForbiddenStateWithAnEmptyList) {
   server.enqueue(FakeResponse::json(200, recommendedDocuments(0)));
   dashboard->add(RefreshDashboard{});
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return server.requests().size() == 2 && bloc.state().addressesModelList(); }, 5000));
-  settle();
-  EXPECT_EQ(bloc.state().eRecentRecordsRequestStatus(), ERecentRecordsRequestStatus::eRequestOK);
+      [&] {
+        return server.requests().size() == 2 && bloc.state().addressesModelList() &&
+               bloc.state().eRecentRecordsRequestStatus() == ERecentRecordsRequestStatus::eRequestOK;
+      },
+      5000));
 }
 
 TEST_F(DashboardDataTest, TheCalendarAsksForTodayFromMidnightForSevenDays) {
@@ -364,12 +366,10 @@ TEST_F(DashboardDataTest, WithoutTheReadRightAListCardSendsNothing) {
 
 TEST_F(DashboardDataTest, TheLayoutFitterAsksTheScopesForTheReportReadRight) {
   DashboardBloc granted(store);
-  settle();
-  EXPECT_EQ(granted.state().dashboardFitter(), DashboardFitter::everyone);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return granted.state().dashboardFitter() == DashboardFitter::everyone; }, 5000));
   refuse(pelmor_connection::Right::reportRead);
   DashboardBloc refused(store);
-  settle();
-  EXPECT_EQ(refused.state().dashboardFitter(), DashboardFitter::myself);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return refused.state().dashboardFitter() == DashboardFitter::myself; }, 5000));
 }
 
 TEST_F(DashboardDataTest, A401SignsTheUserOutAndEmptiesTheList) {

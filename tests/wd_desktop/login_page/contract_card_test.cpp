@@ -194,14 +194,15 @@ TEST_F(ContractCardTest, AskingForContractDetailsEndsWithTheLoginPageOrAnUnautho
     });
     auto bloc = locator.get<ContractDetailsBloc>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/licenseDetails") == before + 1; }, kWaitMs));
-    QTest::qWait(50);
     if (status == 500) {
-      ASSERT_EQ(clock->pendingDelays(), 1u);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return clock->pendingDelays() == 1u; }, kWaitMs));
       clock->advance(1s);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/licenseDetails") == before + 2; }, kWaitMs));
-      QTest::qWait(50);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return requestsTo("/v1/system/licenseDetails") == before + 2 && clock->pendingDelays() == 1u; },
+          kWaitMs));
       pageShown = false;  // the home page replaced the login page
     } else {
+      QTest::qWait(50);
       EXPECT_EQ(clock->pendingDelays(), 0u) << "an unauthorised answer is final";
     }
     const int asked = requestsTo("/v1/system/licenseDetails");
@@ -226,10 +227,9 @@ TEST_F(ContractCardTest, HostStateIsFetchedByEveryEventAndKeptOnFailure) {
 
   server.enqueue(FakeResponse::json(500, R"({"errorMessage":"down","errorCode":"x"})"));
   bloc.add(wd_desktop::GetBackupStatus{});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2; }, kWaitMs));
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 2 && dialogs.shown().size() == 1u; },
+                              kWaitMs));
   EXPECT_EQ(bloc.state().pelmorStateModel()->activeUsers(), 3) << "a failure keeps the last value";
-  EXPECT_EQ(dialogs.shown().size(), 1u);
   dialogs.closeAll();
 
   server.enqueue(FakeResponse::json(200, R"({"activeUsers":4,"backupStatus":"outdated"})"));
@@ -311,8 +311,9 @@ TEST_F(ContractCardTest, AFailedAskForTheActiveWorkplacesLeavesTheQuestionMark) 
   LicenseCard card;
   ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/system/PELMORstate") == 1; }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(card, "licenseNumber") == "L-4711"; }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(card, "licenseWorkspace") == "? von 5 aktiv"; }, kWaitMs));
   QTest::qWait(50);
-  EXPECT_EQ(textOf(card, "licenseWorkspace"), "? von 5 aktiv");
+  EXPECT_EQ(textOf(card, "licenseWorkspace"), "? von 5 aktiv") << "the failure changes nothing later";
 }
 
 // Every label of the card stands whole in the one label column, the bold ones too.

@@ -96,6 +96,7 @@ TEST_F(LoginPageTest, TheEmployeePresetComesFromTheStoredUserTheHostNameOrTheFir
       settle();
       EXPECT_EQ(logIn->state().user(), c.keys[other]);
       EXPECT_EQ(tokenUser(), c.keys[other]);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo("/v1/companies") >= firmRequestsBefore + 1; }, kWaitMs));
       settleRequests();
       EXPECT_EQ(requestsTo("/v1/companies"), firmRequestsBefore + 1);
     }
@@ -121,9 +122,16 @@ TEST_F(LoginPageTest, AStoredCompanyNoLongerOfferedGivesWayToTheFirst) {
     registerHolders("MEIER", c.stored, c.offered);
     const int firmRequestsBefore = requestsTo("/v1/companies");
     auto page = open();
-    settleRequests();
-    settle();
     auto* firms = page->logInCard()->firmDropdown()->dropdown();
+    // Until the company list has come and been applied.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return requestsTo("/v1/companies") > firmRequestsBefore && !firmPick->state().isProcessing() &&
+                 firms->comboBox()->count() == static_cast<int>(c.offered.size()) &&
+                 firmPick->state().firm() == c.shown.value_or(c.stored);
+        },
+        kWaitMs));
+    settle();
     EXPECT_EQ(firms->value(), c.shown);
     EXPECT_EQ(firmPick->state().firm(), c.shown.value_or(c.stored));
     EXPECT_EQ(store->record("FirmPickBloc").value().at("firm"), c.shown.value_or(c.stored));
