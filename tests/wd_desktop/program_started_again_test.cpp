@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 
 #include <QProcess>
@@ -65,13 +66,16 @@ TEST_F(ProgramStartedAgainTest, AStoppedProgramKeepsALaterStartOutAndTheUserIsTo
 // The running program is stopped right after its exit began (SIGTERM handled: it no longer listens) and
 // goes on a moment after the later start has come: the later start waits for the lock and runs.
 TEST_F(ProgramStartedAgainTest, AStartDuringASlowedExitLeavesExactlyOneProgram) {
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
     QProcess& ending = startShown();
     ASSERT_TRUE(runs.listening());
     ending.terminate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.listening() || ending.state() == QProcess::NotRunning; },
-                                kWaitMs));
+    // Polled without pause, so that the program is stopped as close to the start of its exit as can be.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (runs.listening() && std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_FALSE(runs.listening());
     const bool stopped = ::kill(static_cast<pid_t>(ending.processId()), SIGSTOP) == 0;
 
     QProcess& later = runs.start();

@@ -72,9 +72,11 @@ class SingleInstanceTest : public ::testing::Test {
   // The id of a process that has ended.
   static qint64 ended() {
     QProcess process;
-    process.start(QStringLiteral("true"), {});
+    process.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+    EXPECT_TRUE(process.waitForStarted(kWaitMs));
+    const qint64 pid = process.processId();
     EXPECT_TRUE(process.waitForFinished(kWaitMs));
-    return process.processId();
+    return pid;
   }
 
   void writeLock(const std::string& text) const { std::ofstream(lockFile, std::ios::binary) << text; }

@@ -180,7 +180,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
         case Lock::ours:
           if (first && before.stale) {
             qCWarning(lcWdDesktop).noquote()
-                << "the lock" << _lockPath << *before.stale << "; it is taken over";
+                << QStringLiteral("the lock %1 %2; it is taken over").arg(_lockPath, *before.stale);
           }
           return _listen();
         case Lock::unguarded:
@@ -194,7 +194,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
 
     // No answer within the wait: take over a lock that no running program stands behind, under a lock of its
     // own so that two starts never both do.
-    if (const Judgement judged = judge(_lockPath); !judged.stale && !judged.gone) return Claim::notAnswering;
+    if (const Judgement holder = judge(_lockPath); !holder.stale && !holder.gone) return Claim::notAnswering;
     QLockFile takeover(_lockPath + QStringLiteral(".takeover"));
     // Held for a moment only; one left by a crash counts as stale after the lock file's default time.
     (void)takeover.tryLock(std::chrono::milliseconds(1000));
@@ -202,13 +202,15 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
     if (judged.gone) continue;
     if (!judged.stale) continue;  // another start took it over: ask that one
     if (!_lock.removeStaleLockFile() && !judge(_lockPath).gone) {
-      qCWarning(lcWdDesktop).noquote() << "the lock" << _lockPath << *judged.stale
-                                       << "and cannot be removed; this run does not keep a second start out";
+      qCWarning(lcWdDesktop).noquote()
+          << QStringLiteral("the lock %1 %2 and cannot be removed; this run does not keep a second start out")
+                 .arg(_lockPath, *judged.stale);
       return Claim::unguarded;
     }
     switch (_tryLock()) {
       case Lock::ours:
-        qCWarning(lcWdDesktop).noquote() << "the lock" << _lockPath << *judged.stale << "; it is taken over";
+        qCWarning(lcWdDesktop).noquote()
+            << QStringLiteral("the lock %1 %2; it is taken over").arg(_lockPath, *judged.stale);
         return _listen();
       case Lock::unguarded:
         return Claim::unguarded;
