@@ -83,7 +83,9 @@ class ProgramRuns {
 
   // Waits until the program has ended; its error output.
   static QString finish(QProcess& program) {
-    if (program.state() != QProcess::NotRunning) EXPECT_TRUE(program.waitForFinished(waitMs));
+    if (program.state() != QProcess::NotRunning) {
+      EXPECT_TRUE(program.waitForFinished(waitMs));
+    }
     return QString::fromLocal8Bit(program.readAllStandardError());
   }
 
