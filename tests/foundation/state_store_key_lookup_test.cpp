@@ -85,10 +85,12 @@ TEST_F(StateStoreKeyLookupTest, ANewKeyCountsOnceTheKeyStoreConfirmsItWhenOnlyTh
     keyStore->writeDelay = 30ms;
     if (readLate) keyStore->answerDelay = 30ms;
     const std::weak_ptr<FakeKeyStore> watched = keyStore;
-    const auto choice = StateStoreKeyLookup(std::move(keyStore), entry).result(10s);
+    // Asked in a statement of its own, as the start-up does: nothing but the lookup holds the key store after it.
+    StateStoreKeyLookup lookup(std::move(keyStore), entry);
+    const auto choice = lookup.result(10s);
     EXPECT_TRUE(choice.fromKeyStore) << "the confirmed key counts; the fallback would come after the bound";
     EXPECT_TRUE(choice.formerKey.has_value());
-    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(watched.expired()) << "the key store goes once the choice is made";
   }
 }
 
