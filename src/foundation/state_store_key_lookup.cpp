@@ -23,6 +23,8 @@ void wipe(std::string& text) {
 }  // namespace
 
 struct StateStoreKeyLookup::Lookup {
+  // Kept until the choice is made: the read and, for a new key, the write answer through it.
+  std::shared_ptr<KeyStore> keyStore;
   bool asked = false;
   bool done = false;
   std::string keyText;  // the key store's key once done; empty when it gave none
@@ -43,8 +45,9 @@ StateStoreKeyLookup::StateStoreKeyLookup(std::shared_ptr<KeyStore> keyStore, std
     : _lookup(std::make_shared<Lookup>()) {
   if (!keyStore) return;
   _lookup->asked = true;
+  _lookup->keyStore = keyStore;
   const std::weak_ptr<Lookup> weak = _lookup;
-  keyStore->readSecret(name, [weak, keyStore, name](KeyStore::Answer answer) {
+  keyStore->readSecret(name, [weak, name](KeyStore::Answer answer) {
     const std::shared_ptr<Lookup> lookup = weak.lock();
     if (!lookup || lookup->done) {
       wipe(answer.secret);
@@ -69,7 +72,8 @@ StateStoreKeyLookup::StateStoreKeyLookup(std::shared_ptr<KeyStore> keyStore, std
           lookup->finish({}, error.what());
           return;
         }
-        keyStore->writeSecret(name, text, [weak, text](KeyStore::Answer written) mutable {
+        // The new key counts once the key store has confirmed it.
+        lookup->keyStore->writeSecret(name, text, [weak, text](KeyStore::Answer written) mutable {
           const std::shared_ptr<Lookup> lookup = weak.lock();
           if (lookup && !lookup->done) {
             if (written.outcome == KeyStore::Outcome::found) {
@@ -116,6 +120,8 @@ StateStoreKeyChoice StateStoreKeyLookup::result(std::chrono::milliseconds bound)
   }
   waitForAnswer(bound);
   if (!lookup.done) lookup.finish({}, "the key store did not answer in time");
+  // A late answer is dropped with the key store.
+  lookup.keyStore.reset();
 
   if (!lookup.keyText.empty()) {
     StateStoreKeyChoice choice{.key = StateStoreKey::fromText(lookup.keyText), .fromKeyStore = true};

@@ -23,7 +23,9 @@ struct StateStoreKeyChoice {
 
 class StateStoreKeyLookup {
  public:
-  // Starts asking the key store under the name; without a key store nothing is asked.
+  // Starts asking the key store under the name; without a key store nothing is asked. The lookup keeps the
+  // key store until the choice is made, so its answers (the read and, on first start, the write of the new
+  // key) come even when nothing else owns it.
   StateStoreKeyLookup(std::shared_ptr<KeyStore> keyStore, std::string name);
   ~StateStoreKeyLookup();
   StateStoreKeyLookup(const StateStoreKeyLookup&) = delete;

@@ -187,6 +187,20 @@ void deleteDeliveredWaitingRequests() {
   locator.get<pelmor_connection::ConnectivityService>()->deleteDeliveredRequestsNow(endLockWait);
 }
 
+// A program of this machine holds the data folder and does not answer: the user is told, in a message box
+// where one can be seen.
+void tellNotAnswering(const std::filesystem::path& folder) {
+  vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
+  const QString text = vidarivoz::qTranslated("Already_running_not_answering_text");
+  qCWarning(lcWdDesktop).noquote() << QString::fromStdString("the program already runs for " + folder.string() +
+                                                             " but does not answer; this start ends and says: ")
+                                   << text;
+  if (!canShowMessageBox()) return;
+  QMessageBox box(QMessageBox::Warning, vidarivoz::qTranslated("Already_running_title"), text, QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("notAnsweringBox"));
+  box.exec();
+}
+
 }  // namespace
 
 StartupError::StartupError(std::string reasonKey, std::string detail)
@@ -304,27 +318,39 @@ int runProgram(StartupOptions options) {
     const std::filesystem::path folder = dataFolder(std::move(options.storageDirectory));
     options.storageDirectory = folder;
     instance = std::make_unique<SingleInstance>(folder);
-    if (instance->claim() == SingleInstance::Claim::heldElsewhere) {
-      const bool shown = instance->askToShowWindow(secondStartWait);
-      qCInfo(lcWdDesktop).noquote() << QString::fromStdString(
-          "the program already runs for " + folder.string() +
-          (shown ? "; its window is brought to the front" : "; it did not answer the request for its window") +
-          " and this start ends");
-      code = 0;
-    } else {
-      {
-        StartedApplication started = startApplication(std::move(options));
-        instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
-          if (window.isNull()) return;
-          window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-          window->show();
-          window->raise();
-          window->activateWindow();
-        });
-        code = runEventLoop(started);
-        if (started.window) started.window->hide();
+    switch (instance->claim(secondStartWait)) {
+      case SingleInstance::Claim::shown:
+        qCInfo(lcWdDesktop).noquote() << QString::fromStdString("the program already runs for " + folder.string() +
+                                                                "; its window is brought to the front and this start ends");
+        code = 0;
+        break;
+      case SingleInstance::Claim::notAnswering:
+        tellNotAnswering(folder);
+        code = 1;
+        break;
+      case SingleInstance::Claim::ours:
+      case SingleInstance::Claim::unguarded: {
+        {
+          StartedApplication started = startApplication(std::move(options));
+          instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
+            // A window that has gone or been closed belongs to a program that is ending.
+            if (window.isNull() || !window->isVisible()) return false;
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return true;
+          });
+          // A later start gets no answer once the exit has begun, before the window goes.
+          QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, instance.get(),
+                           &SingleInstance::stopAnswering);
+          code = runEventLoop(started);
+          instance->stopAnswering();
+          if (started.window) started.window->hide();
+        }
+        deleteDeliveredWaitingRequests();
+        break;
       }
-      deleteDeliveredWaitingRequests();
     }
   } catch (const std::exception& error) {
     qCCritical(lcWdDesktop) << "start-up failed:" << error.what();

@@ -99,8 +99,10 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
 // The program in the process's QApplication: the start-up, then the event loop until the program ends, then
 // the work left on the event loop. One program runs per data folder: a later start asks the running one to
-// bring its window to the front, logs it and ends with code 0. A failed start is logged and, where a window
-// can be seen, shown in a message box; the exit code is then 1.
+// bring its window to the front, logs it and ends with code 0; when a live program of this machine holds the
+// folder and does not answer, the later start says so (in a message box where a window can be seen) and ends
+// with code 1. A failed start is logged and, where a window can be seen, shown in a message box; the exit code
+// is then 1.
 int runProgram(StartupOptions options = {});
 
 struct RunOptions {

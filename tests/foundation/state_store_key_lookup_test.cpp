@@ -75,6 +75,25 @@ TEST_F(StateStoreKeyLookupTest, FirstStartKeepsANewKeyAndStartsFromTheOldStore) 
   EXPECT_EQ(open(next)->read("LogInBloc"), (Json{{"user", "MEIER"}}));
 }
 
+// First start with a key store that only the lookup owns, that keeps the new key a moment after it is asked
+// (a keyring over D-Bus) and drops its answers once it ends: the key store's key is used, long before the
+// bound, and the key store goes once the choice is made.
+TEST_F(StateStoreKeyLookupTest, ANewKeyCountsOnceTheKeyStoreConfirmsItWhenOnlyTheLookupOwnsTheKeyStore) {
+  for (const bool readLate : {false, true}) {
+    SCOPED_TRACE(readLate ? "read answered late" : "read answered at once");
+    auto keyStore = std::make_shared<FakeKeyStore>();
+    keyStore->writeDelay = 30ms;
+    if (readLate) keyStore->answerDelay = 30ms;
+    const std::weak_ptr<FakeKeyStore> watched = keyStore;
+    // Asked in a statement of its own, as the start-up does: nothing but the lookup holds the key store after it.
+    StateStoreKeyLookup lookup(std::move(keyStore), entry);
+    const auto choice = lookup.result(10s);
+    EXPECT_TRUE(choice.fromKeyStore) << "the confirmed key counts; the fallback would come after the bound";
+    EXPECT_TRUE(choice.formerKey.has_value());
+    EXPECT_TRUE(watched.expired()) << "the key store goes once the choice is made";
+  }
+}
+
 // Without a key store answer the fallback key is used, with a file of its own.
 TEST_F(StateStoreKeyLookupTest, WithoutAKeyStoreTheFallbackKeyIsUsed) {
   struct Case {

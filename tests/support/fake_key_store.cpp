@@ -35,6 +35,17 @@ void FakeKeyStore::_answer(const std::string& name, std::function<void(Answer)> 
 
 void FakeKeyStore::writeSecret(const std::string& name, const std::string& secret, std::function<void(Answer)> done) {
   ++writes;
+  if (writeDelay) {
+    QTimer::singleShot(*writeDelay, _delayed.get(), [this, name, secret, done = std::move(done)]() mutable {
+      // The answer may release the last owner of this key store: nothing of it is touched afterwards.
+      _write(name, secret, std::move(done));
+    });
+    return;
+  }
+  _write(name, secret, std::move(done));
+}
+
+void FakeKeyStore::_write(const std::string& name, const std::string& secret, std::function<void(Answer)> done) {
   switch (behaviour) {
     case Behaviour::silent: return;
     case Behaviour::unavailable:

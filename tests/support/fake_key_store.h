@@ -1,6 +1,6 @@
 #pragma once
-// A key store in memory, for tests: answers at once (or after a delay, from the event loop), or not at
-// all, or as unavailable; counts the writes and keeps what was written.
+// A key store in memory, for tests: answers at once (or reads and writes each after a delay, from the event
+// loop), or not at all, or as unavailable; counts the writes and keeps what was written.
 
 #include <chrono>
 #include <functional>
@@ -38,9 +38,13 @@ class FakeKeyStore : public foundation::KeyStore {
   // waits for its unlock prompt); `beforeAnswer` runs just before.
   std::optional<std::chrono::milliseconds> answerDelay;
   std::function<void()> beforeAnswer;
+  // Set: writes are answered this long after they are asked, from the event loop (like a keyring that
+  // stores over D-Bus); dropped when the key store ends first.
+  std::optional<std::chrono::milliseconds> writeDelay;
 
  private:
   void _answer(const std::string& name, std::function<void(Answer)> done);
+  void _write(const std::string& name, const std::string& secret, std::function<void(Answer)> done);
 
   // The context of delayed answers: they are dropped when the key store ends.
   std::unique_ptr<QObject> _delayed = std::make_unique<QObject>();

@@ -1,18 +1,27 @@
 #pragma once
 // One running program per user and data folder. The running program holds a lock file in the data folder
 // and listens on a local socket in the user's runtime folder, named after the data folder; a later start
-// finds the lock held and asks the running one through the socket to bring its window to the front. A lock
-// left by a program that ended without releasing it (a crash, kill -9) is taken over.
+// finds the lock held and asks the running one through the socket to bring its window to the front.
+//
+// A later start that gets no answer tries the lock again until its wait ends. Then a lock that no running
+// program stands behind (unreadable, written on another machine or before a restart, naming this process
+// or a process that has ended or runs another program) is taken over; one that cannot be removed lets the
+// run go on without the guard. A live program of this machine that holds the lock and does not answer
+// keeps the later start out.
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include <QLockFile>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class QLocalSocket;
 
 namespace wd_desktop {
 
@@ -22,35 +31,54 @@ class SingleInstance : public QObject {
  public:
   enum class Claim {
     ours,          // this process runs the program for the folder
-    heldElsewhere, // a running program holds the folder
-    unguarded,     // no lock can be made there (a read-only folder): the run goes on without one
+    shown,         // the running program brought its window to the front
+    notAnswering,  // a live program of this machine holds the folder and did not answer within the wait
+    unguarded,  // no lock can be held there (a read-only folder, something in the lock's place): the run goes
+                // on without one
   };
 
   // The lock file in the data folder.
   static constexpr const char* lockFileName = "wd_desktop.lock";
+  // How long a connection to the running program may last: a later start waits no longer either.
+  static constexpr std::chrono::milliseconds connectionLimit{5000};
 
-  explicit SingleInstance(std::filesystem::path dataFolder, QObject* parent = nullptr);
+  explicit SingleInstance(std::filesystem::path dataFolder, QObject* parent = nullptr,
+                          std::chrono::milliseconds connectionLimit = SingleInstance::connectionLimit);
   ~SingleInstance() override;
 
-  // Takes the folder's lock and, with it, starts listening for later starts.
-  Claim claim();
-  // For a later start: asks the running program to bring its window to the front; true when it confirmed
-  // within the bound.
-  bool askToShowWindow(std::chrono::milliseconds bound);
-  // What the running program does when a later start asks for its window.
-  void onShowRequested(std::function<void()> show) { _show = std::move(show); }
+  // Takes the folder's lock and, with it, starts listening for later starts. When a running program holds
+  // it, asks that one for its window for at most `wait` (trying the lock between asks), then judges the
+  // lock as above.
+  Claim claim(std::chrono::milliseconds wait);
+
+  // What the running program does when a later start asks for its window: true when a window was shown.
+  // Requests that came before are answered now; until then they wait.
+  void onShowRequested(std::function<bool()> show);
+  // The program's exit has begun: later starts get no answer any more (the lock stays until the end).
+  void stopAnswering();
 
   // The local socket of the folder's running program: in the user's runtime folder, named after a hash of
   // the folder's path.
   static QString serverName(const std::filesystem::path& dataFolder);
 
  private:
-  void _answer();
+  enum class Asked { shown, noAnswer };
+  enum class Lock { ours, held, unguarded };
+
+  Lock _tryLock();
+  Claim _listen();
+  Asked _askOnce(const std::chrono::steady_clock::time_point& deadline);
+  void _accept();
+  void _read(QLocalSocket* socket);
+  void _serveWaiting();
 
   std::filesystem::path _dataFolder;
+  QString _lockPath;
   QLockFile _lock;
+  std::chrono::milliseconds _connectionLimit;
   std::unique_ptr<QLocalServer> _server;
-  std::function<void()> _show;
+  std::function<bool()> _show;
+  std::vector<QPointer<QLocalSocket>> _waiting;
 };
 
 }  // namespace wd_desktop

@@ -1,0 +1,121 @@
+// The program itself started again while one runs on the same data folder (offscreen, in folders of its
+// own): a stopped program keeps the later start out with a message and a non-zero exit code; a start during
+// an exit leaves exactly one program; two starts a moment apart leave one, and the later one ends with 0.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include "support/program_runs.h"
+
+namespace {
+
+using test_support::ProgramRuns;
+
+constexpr int kWaitMs = ProgramRuns::waitMs;
+const QString kBroughtToFront = QStringLiteral("its window is brought to the front");
+const QString kNotAnswering = QStringLiteral("does not answer");
+
+class ProgramStartedAgainTest : public ::testing::Test {
+ protected:
+  // Starts the program and waits until it has its window: a later start is then answered.
+  QProcess& startShown() {
+    QProcess& program = runs.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs.lockHolder() == program.processId(); }, kWaitMs));
+    expectALaterStartEnds();
+    return program;
+  }
+
+  // A later start brings the running window to the front and ends with code 0.
+  void expectALaterStartEnds() {
+    QProcess& later = runs.start();
+    const QString said = ProgramRuns::finish(later);
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
+  }
+
+  ProgramRuns runs;
+};
+
+TEST_F(ProgramStartedAgainTest, AStoppedProgramKeepsALaterStartOutAndTheUserIsTold) {
+  QProcess& running = startShown();
+  ASSERT_EQ(::kill(static_cast<pid_t>(running.processId()), SIGSTOP), 0);
+
+  QProcess& later = runs.start();
+  const QString said = ProgramRuns::finish(later);
+  ::kill(static_cast<pid_t>(running.processId()), SIGCONT);
+  EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(later.exitCode(), 0) << said.toStdString();
+  EXPECT_TRUE(said.contains(kNotAnswering)) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("PELMOR läuft bereits, reagiert aber nicht")))
+      << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("taken over"))) << said.toStdString();
+
+  // The stopped program keeps its lock and, going on, answers again.
+  EXPECT_EQ(running.state(), QProcess::Running);
+  EXPECT_EQ(runs.lockHolder(), running.processId());
+  expectALaterStartEnds();
+}
+
+// The running program is stopped right after its exit began (SIGTERM handled: it no longer listens) and
+// goes on a moment after the later start has come: the later start waits for the lock and runs.
+TEST_F(ProgramStartedAgainTest, AStartDuringASlowedExitLeavesExactlyOneProgram) {
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    QProcess& ending = startShown();
+    ASSERT_TRUE(runs.listening());
+    ending.terminate();
+    // Polled without pause, so that the program is stopped as close to the start of its exit as can be.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (runs.listening() && std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_FALSE(runs.listening());
+    const bool stopped = ::kill(static_cast<pid_t>(ending.processId()), SIGSTOP) == 0;
+
+    QProcess& later = runs.start();
+    // Lets the later start meet the stalled exit (the checks below hold whatever it met).
+    QThread::msleep(300);
+    if (stopped) ::kill(static_cast<pid_t>(ending.processId()), SIGCONT);
+    ASSERT_TRUE(ending.waitForFinished(kWaitMs));
+    EXPECT_EQ(ending.exitCode(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.lockHolder() == later.processId(); }, kWaitMs))
+        << ProgramRuns::finish(later).toStdString();
+    EXPECT_EQ(later.state(), QProcess::Running);
+    expectALaterStartEnds();
+    later.kill();
+    ASSERT_TRUE(later.waitForFinished(kWaitMs));
+  }
+}
+
+// A double click on the program's icon: one program with its window, the other start ends with code 0.
+TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartLeaveOneProgram) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    QProcess& first = runs.start();
+    QThread::msleep(10);
+    QProcess& second = runs.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; },
+        kWaitMs));
+    QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
+    QProcess& running = &ended == &first ? second : first;
+    const QString said = ProgramRuns::finish(ended);
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
+    EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
+    EXPECT_EQ(running.state(), QProcess::Running);
+    EXPECT_EQ(runs.lockHolder(), running.processId());
+    running.kill();  // the next round takes over its lock
+    ASSERT_TRUE(running.waitForFinished(kWaitMs));
+  }
+}
+
+}  // namespace
