@@ -6,6 +6,7 @@
 #include <set>
 
 #include <QBuffer>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QTest>
@@ -649,6 +650,14 @@ TEST_F(ApiClientTest, ParallelRequestsShareSixConnectionsInTurn) {
 // The user time-out guards a reused connection from the writing of a request until its answer begins, and
 // nothing else: a server that leaves a large body unread for longer still gets all of it on a fresh
 // connection, while a kept connection whose peer takes nothing more ends soon, reported as timed out.
+// The largest buffer a TCP connection of this machine may grow to ("tcp_rmem" or "tcp_wmem"); 0 unknown.
+qsizetype largestTcpBuffer(const char* name) {
+  QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> sizes = file.readAll().simplified().split(' ');
+  return sizes.size() == 3 ? sizes[2].toLongLong() : 0;
+}
+
 TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
   using foundation::rest::WireFailure;
   using foundation::rest::WireRequest;
@@ -656,13 +665,18 @@ TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
   auto pool = std::make_shared<foundation::rest::ConnectionPool>();
   pool->setUserTimeout(milliseconds(1000));
   const auto body = std::make_shared<const QByteArray>(16 * 1024 * 1024, 'b');
-  auto request = [&](std::string method, bool withBody) {
+  // The stuck body must outgrow what the two kernels can take in, or it is all acknowledged and nothing is
+  // left to time out: the receiver's buffer may grow to the largest receive size while the first body is read.
+  const auto stuckBody = std::make_shared<const QByteArray>(
+      std::max<qsizetype>(body->size(), largestTcpBuffer("tcp_rmem") + largestTcpBuffer("tcp_wmem") + body->size()),
+      'b');
+  auto request = [&](std::string method, std::shared_ptr<const QByteArray> content = nullptr) {
     WireRequest wire{.url = QUrl(QString::fromStdString(server.baseUrl() + "/big")), .method = std::move(method)};
-    if (withBody) {
-      wire.bodyLength = body->size();
-      wire.body = [body] {
+    if (content) {
+      wire.bodyLength = content->size();
+      wire.body = [content] {
         auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(*body);
+        buffer->setData(*content);
         buffer->open(QIODevice::ReadOnly);
         return std::unique_ptr<QIODevice>(std::move(buffer));
       };
@@ -673,7 +687,7 @@ TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
   // A fresh connection: the server reads nothing for three times the user time-out, then all of it.
   server.setReading(false);
   QTimer::singleShot(3000, &server, [this] { server.setReading(true); });
-  const auto answered = foundation::runSync(foundation::rest::sendRequest(request("POST", true), pool));
+  const auto answered = foundation::runSync(foundation::rest::sendRequest(request("POST", body), pool));
   ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(answered))
       << std::get<WireFailure>(answered).message;
   EXPECT_EQ(std::get<foundation::HttpResponse>(answered).statusCode, 200);
@@ -682,13 +696,13 @@ TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
 
   // A kept connection whose server stops taking anything: the request fails, timed out, well before a
   // transfer would have ended by itself.
-  const auto kept = foundation::runSync(foundation::rest::sendRequest(request("GET", false), pool));
+  const auto kept = foundation::runSync(foundation::rest::sendRequest(request("GET"), pool));
   ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(kept));
   ASSERT_EQ(pool->idleCount(), 1u);
   const int connections = server.connectionCount();
   server.setReading(false);
   const auto started = std::chrono::steady_clock::now();
-  const auto stuck = foundation::runSync(foundation::rest::sendRequest(request("PUT", true), pool));
+  const auto stuck = foundation::runSync(foundation::rest::sendRequest(request("PUT", stuckBody), pool));
   const auto took = std::chrono::steady_clock::now() - started;
   server.setReading(true);
   const auto* failed = std::get_if<WireFailure>(&stuck);
