@@ -4,79 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
+#include <QString>
 #include <QTest>
 
-#include "wd_desktop/application/single_instance.h"
+#include "support/program_runs.h"
 
 namespace {
 
-constexpr int kWaitMs = 60'000;
+constexpr int kWaitMs = test_support::ProgramRuns::waitMs;
 
-class ProgramStartedTwiceTest : public ::testing::Test {
+class ProgramStartedTwiceTest : public ::testing::Test, protected test_support::ProgramRuns {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    runtime = home.filePath(QStringLiteral("runtime"));
-    std::filesystem::create_directories(runtime.toStdString());
-    std::filesystem::permissions(runtime.toStdString(), std::filesystem::perms::owner_all);
-  }
-
-  void TearDown() override {
-    for (auto& program : programs) {
-      if (program->state() != QProcess::NotRunning) {
-        program->kill();
-        program->waitForFinished(kWaitMs);
-      }
-    }
-  }
-
-  QProcess& start() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"WD_TEST_RUNNER", "WD_DESKTOP_MODE", "WD_EXIT_AFTER_FIRST_PAINT"}) {
-      environment.remove(QString::fromLatin1(name));
-    }
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("WD_STATE_STORE_KEY"), QStringLiteral("TwiceStartedKey0123456789abcdefg"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    auto& program = *programs.emplace_back(std::make_unique<QProcess>());
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home.path());
-    program.start(QStringLiteral(WD_DESKTOP_PROGRAM_PATH), {});
-    EXPECT_TRUE(program.waitForStarted(kWaitMs));
-    return program;
-  }
-
-  // The program that holds the data folder's lock.
-  qint64 lockHolder() const {
-    QFile lock(home.filePath(QStringLiteral("data/wd_desktop/")) + QString::fromLatin1(wd_desktop::SingleInstance::lockFileName));
-    if (!lock.open(QIODevice::ReadOnly)) return 0;
-    return lock.readLine().trimmed().toLongLong();
-  }
-
-  // Waits until the program's error output holds the text; all of it so far.
-  static QString waitForOutput(QProcess& program, const QString& text, QString& output) {
-    // The caller checks the output itself.
-    (void)QTest::qWaitFor(
-        [&] {
-          output += QString::fromLocal8Bit(program.readAllStandardError());
-          return output.contains(text) || program.state() == QProcess::NotRunning;
-        },
-        kWaitMs);
-    output += QString::fromLocal8Bit(program.readAllStandardError());
-    return output;
-  }
-
   // A later start: it ends with code 0 after one line, and the running program is asked for its window.
   void expectALaterStartEnds(QProcess& running, QString& runningOutput) {
     QProcess& later = start();
@@ -91,10 +30,6 @@ class ProgramStartedTwiceTest : public ::testing::Test {
         << runningOutput.toStdString();
     EXPECT_EQ(running.state(), QProcess::Running);
   }
-
-  QTemporaryDir home;
-  QString runtime;
-  std::vector<std::unique_ptr<QProcess>> programs;
 };
 
 TEST_F(ProgramStartedTwiceTest, ALaterStartShowsTheRunningWindowAndAKilledOneIsTakenOver) {
