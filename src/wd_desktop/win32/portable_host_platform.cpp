@@ -81,23 +81,19 @@ bool PortableHostPlatform::isProcessRunning(std::uint32_t processId) {
 #endif
 }
 
-void PortableHostPlatform::endProcess(std::uint32_t processId) {
+// SIGKILL when `kill`, else SIGTERM; only while the process is still the one this program started.
+void PortableHostPlatform::_signal(std::uint32_t processId, [[maybe_unused]] bool kill) {
 #ifdef Q_OS_UNIX
   if (!isProcessRunning(processId)) return;
-  ::kill(static_cast<pid_t>(processId), SIGTERM);
+  ::kill(static_cast<pid_t>(processId), kill ? SIGKILL : SIGTERM);
 #else
   (void)processId;
 #endif
 }
 
-void PortableHostPlatform::killProcess(std::uint32_t processId) {
-#ifdef Q_OS_UNIX
-  if (!isProcessRunning(processId)) return;
-  ::kill(static_cast<pid_t>(processId), SIGKILL);
-#else
-  (void)processId;
-#endif
-}
+void PortableHostPlatform::endProcess(std::uint32_t processId) { _signal(processId, false); }
+
+void PortableHostPlatform::killProcess(std::uint32_t processId) { _signal(processId, true); }
 
 WindowHandle PortableHostPlatform::findWindow(const std::u16string& windowName) {
   QLocalSocket socket;

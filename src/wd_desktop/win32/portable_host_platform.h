@@ -40,6 +40,7 @@ class PortableHostPlatform : public IHostPlatform {
   void killProcess(std::uint32_t processId) override;
 
  private:
+  void _signal(std::uint32_t processId, bool kill);
   Options _options;
   std::map<std::u16string, WindowHandle> _handles;
   // The processes started here, each with what tells it from a later process of the same id.
