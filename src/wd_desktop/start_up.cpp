@@ -187,8 +187,8 @@ void deleteDeliveredWaitingRequests() {
   locator.get<pelmor_connection::ConnectivityService>()->deleteDeliveredRequestsNow(endLockWait);
 }
 
-// A program of this machine holds the data folder and does not answer: the user is told, in a message box
-// where one can be seen.
+// A program keeps the data folder's lock and does not answer: the user is told, in a message box where one
+// can be seen.
 void tellNotAnswering(const std::filesystem::path& folder) {
   vidarivoz::Translator::instance().load(vidarivoz::Translator::defaultLocale);
   const QString text = vidarivoz::qTranslated("Already_running_not_answering_text");

@@ -1,12 +1,16 @@
 // The program itself started again while one runs on the same data folder (offscreen, in folders of its
-// own): a stopped program keeps the later start out with a message and a non-zero exit code; a start during
-// an exit leaves exactly one program; two starts a moment apart leave one, and the later one ends with 0.
+// own): a stopped program keeps the later start out with a message and a non-zero exit code, whatever its lock
+// file says; a start during an exit leaves exactly one program; two starts a moment apart leave one, and the
+// later one ends with 0.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <utility>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -40,22 +44,77 @@ class ProgramStartedAgainTest : public ::testing::Test {
     EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
   }
 
+  // Two starts 10 ms apart, 20 rounds; `leftover` (where given) is the lock file's text before each.
+  void twoStartsAMomentApart(const QByteArray* leftover) {
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(round);
+      if (leftover != nullptr) {
+        ASSERT_TRUE(QDir().mkpath(runs.dataFolder()));
+        QFile lock(runs.lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(*leftover);
+      }
+      QProcess& first = runs.start();
+      QThread::msleep(10);
+      QProcess& second = runs.start();
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; },
+          kWaitMs));
+      QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
+      QProcess& running = &ended == &first ? second : first;
+      const QString said = ProgramRuns::finish(ended);
+      EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(ended.exitCode(), 0) << said.toStdString();
+      EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
+      EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
+      EXPECT_EQ(running.state(), QProcess::Running);
+      EXPECT_EQ(runs.lockHolder(), running.processId());
+      running.kill();  // the next round finds its lock
+      ASSERT_TRUE(running.waitForFinished(kWaitMs));
+    }
+  }
+
   ProgramRuns runs;
 };
 
+// The stopped program keeps its lock whatever its lock file says (the text is changed in place): every later
+// start is told and ends with a non-zero code, none takes the lock over or runs beside it.
 TEST_F(ProgramStartedAgainTest, AStoppedProgramKeepsALaterStartOutAndTheUserIsTold) {
   QProcess& running = startShown();
+  QFile lock(runs.lockFile());
+  ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+  const QByteArray written = lock.readAll();
+  lock.close();
+  QList<QByteArray> lines = written.split('\n');
+  ASSERT_GE(lines.size(), 3);
+  lines[2] = "elsewhere.example";
+  const auto rewrite = [&](const QByteArray& text) {
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(text);
+    lock.close();
+  };
   ASSERT_EQ(::kill(static_cast<pid_t>(running.processId()), SIGSTOP), 0);
 
-  QProcess& later = runs.start();
-  const QString said = ProgramRuns::finish(later);
+  const std::pair<const char*, QByteArray> texts[]{
+      {"as written", written},
+      {"another host name", lines.join('\n')},
+      {"unreadable", QByteArray("\x07\xff not a lock\n", 15)},
+  };
+  for (const auto& [name, text] : texts) {
+    SCOPED_TRACE(name);
+    rewrite(text);
+    QProcess& later = runs.start();
+    const QString said = ProgramRuns::finish(later);
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(kNotAnswering)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("PELMOR läuft bereits, reagiert aber nicht")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("taken over"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("does not keep a second start out"))) << said.toStdString();
+  }
+  rewrite(written);
   ::kill(static_cast<pid_t>(running.processId()), SIGCONT);
-  EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
-  EXPECT_NE(later.exitCode(), 0) << said.toStdString();
-  EXPECT_TRUE(said.contains(kNotAnswering)) << said.toStdString();
-  EXPECT_TRUE(said.contains(QStringLiteral("PELMOR läuft bereits, reagiert aber nicht")))
-      << said.toStdString();
-  EXPECT_FALSE(said.contains(QStringLiteral("taken over"))) << said.toStdString();
 
   // The stopped program keeps its lock and, going on, answers again.
   EXPECT_EQ(running.state(), QProcess::Running);
@@ -94,28 +153,13 @@ TEST_F(ProgramStartedAgainTest, AStartDuringASlowedExitLeavesExactlyOneProgram) 
   }
 }
 
-// A double click on the program's icon: one program with its window, the other start ends with code 0.
-TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartLeaveOneProgram) {
-  for (int round = 0; round < 20; ++round) {
-    SCOPED_TRACE(round);
-    QProcess& first = runs.start();
-    QThread::msleep(10);
-    QProcess& second = runs.start();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; },
-        kWaitMs));
-    QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
-    QProcess& running = &ended == &first ? second : first;
-    const QString said = ProgramRuns::finish(ended);
-    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(ended.exitCode(), 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
-    EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
-    EXPECT_EQ(running.state(), QProcess::Running);
-    EXPECT_EQ(runs.lockHolder(), running.processId());
-    running.kill();  // the next round takes over its lock
-    ASSERT_TRUE(running.waitForFinished(kWaitMs));
-  }
+// A double click on the program's icon, each time after a lock left behind (by the program killed in the round
+// before, or garbage): one program with its window, the other start ends with code 0 without a message.
+TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartLeaveOneProgram) { twoStartsAMomentApart(nullptr); }
+
+TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartAfterAGarbageLockLeaveOneProgram) {
+  const QByteArray garbage("\x07\xff not a lock\n", 15);
+  twoStartsAMomentApart(&garbage);
 }
 
 }  // namespace

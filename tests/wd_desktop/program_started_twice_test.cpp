@@ -1,6 +1,6 @@
 // The program itself, started twice by one user on one data folder (offscreen, in folders of its own): the
 // later start asks the running one for its window and ends with code 0; after the running one is killed
-// (kill -9), a new start takes its place.
+// (kill -9), a new start takes its place with one line in the log.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,8 @@ TEST_F(ProgramStartedTwiceTest, ALaterStartShowsTheRunningWindowAndAKilledOneIsT
   QString nextOutput;
   expectALaterStartEnds(next, nextOutput);
   EXPECT_FALSE(nextOutput.contains(QStringLiteral("start-up failed"))) << nextOutput.toStdString();
+  EXPECT_EQ(nextOutput.count(QStringLiteral("is kept by no program")), 1) << nextOutput.toStdString();
+  EXPECT_EQ(nextOutput.count(QStringLiteral("it is taken over")), 1) << nextOutput.toStdString();
 
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(kWaitMs));

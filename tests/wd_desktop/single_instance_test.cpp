@@ -1,5 +1,6 @@
 // The guard of one running program per data folder, in this process: locks left behind (by crashes, other
-// machines, restored home folders) and the running program's local server with its bounds.
+// machines, restored home folders), locks kept whatever their text says, and the running program's local
+// server with its bounds.
 
 #include "wd_desktop/application/single_instance.h"
 
@@ -9,16 +10,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "support/captured_warnings.h"
 #include "support/read_only_folder.h"
@@ -79,7 +85,13 @@ class SingleInstanceTest : public ::testing::Test {
     return pid;
   }
 
+  // Writes the lock file's text, in place where it exists.
   void writeLock(const std::string& text) const { std::ofstream(lockFile, std::ios::binary) << text; }
+  // Keeps the lock file's lock as a running program does (its own open file).
+  void keep() {
+    kept.emplace(QString::fromStdString(lockFile.string()));
+    ASSERT_TRUE(kept->tryLock(0ms));
+  }
 
   // Connects a client to the running program's server.
   std::unique_ptr<QLocalSocket> connectClient() const {
@@ -95,10 +107,12 @@ class SingleInstanceTest : public ::testing::Test {
   fs::path lockFile = folder / SingleInstance::lockFileName;
   test_support::ScopedEnvironmentVariable runtimeFolder{"XDG_RUNTIME_DIR", runtime.string()};
   QProcess sleeper;
+  std::optional<QLockFile> kept;
 };
 
-// Every lock that no running program stands behind is taken over (or, where it cannot be removed, the run
-// goes on without one), with one line in the log; a live program that does not answer keeps the start out.
+// Every lock that nobody keeps is taken over without the wait (or, where it cannot be removed, the run goes on
+// without one), with one line in the log naming what its text tells; a lock somebody keeps (here a lock file
+// of this process, whose text is then changed) keeps the start out, whatever its text says.
 TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
   struct Case {
     const char* name;
@@ -113,8 +127,12 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
       {"empty file", [&] { writeLock(""); }, Claim::ours, "cannot be read"},
       {"garbage", [&] { writeLock(garbage); }, Claim::ours, "cannot be read"},
       {"a directory", [&] { fs::create_directory(lockFile); }, Claim::unguarded, "is no lock file"},
-      {"another machine's host name", [&] { writeLock(lockText(sleeping(), "sleep", "elsewhere.example")); },
-       Claim::ours, "was written on another machine"},
+      {"another machine's host name, without a machine id",
+       [&] { writeLock(lockText(sleeping(), "sleep", "elsewhere.example", "", "")); }, Claim::ours,
+       "was written on another machine"},
+      {"another host name with this machine's id",
+       [&] { writeLock(lockText(sleeping(), "sleep", "elsewhere.example")); }, Claim::ours,
+       "is kept by no program; it is taken over"},
       {"another machine's id",
        [&] { writeLock(lockText(sleeping(), "sleep", thisHost(), "0123456789abcdef0123456789abcdef")); },
        Claim::ours, "was written on another machine"},
@@ -130,11 +148,31 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
        "names this start's own process"},
       {"a read-only folder with a lock of a process that has ended",
        [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::unguarded, "cannot be removed", true},
-      {"a live program that does not answer", [&] { writeLock(lockText(sleeping(), "sleep")); },
+      {"a live process of the named program", [&] { writeLock(lockText(sleeping(), "sleep")); }, Claim::ours,
+       "is kept by no program; it is taken over"},
+      {"kept, as written", [&] { keep(); }, Claim::notAnswering, nullptr},
+      {"kept, with another machine's host name",
+       [&] {
+         keep();
+         writeLock(lockText(sleeping(), "sleep", "elsewhere.example"));
+       },
+       Claim::notAnswering, nullptr},
+      {"kept, with garbage",
+       [&] {
+         keep();
+         writeLock(garbage);
+       },
+       Claim::notAnswering, nullptr},
+      {"kept, naming a process that has ended",
+       [&] {
+         keep();
+         writeLock(lockText(ended(), thisProgram()));
+       },
        Claim::notAnswering, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    kept.reset();
     fs::remove_all(folder);
     fs::create_directories(folder);
     c.leave();
@@ -147,7 +185,8 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
     test_support::CapturedWarnings warnings("wd.desktop");
     {
       SingleInstance instance(folder);
-      EXPECT_EQ(instance.claim(300ms), c.claim);
+      // A start that waited for a lock nobody keeps would not end within the test's time.
+      EXPECT_EQ(instance.claim(c.claim == Claim::notAnswering ? 300ms : std::chrono::hours(1)), c.claim);
       if (c.logged == nullptr) {
         EXPECT_TRUE(warnings.messages.empty()) << warnings.messages.front();
       } else {
@@ -182,6 +221,37 @@ TEST_F(SingleInstanceTest, ALaterStartRunsOnceTheLockIsFree) {
   SingleInstance instance(folder);
   EXPECT_EQ(instance.claim(std::chrono::milliseconds(kWaitMs)), Claim::ours);
   release.join();
+}
+
+// A program that takes the lock over while the later start waits for a silent one gets a whole wait of its own.
+TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileIsAskedForAWholeWait) {
+  keep();
+  QLockFile next(QString::fromStdString(lockFile.string() + ".next"));
+  std::promise<void> listening;
+  std::unique_ptr<QThread> holders(QThread::create([&] {
+    QLocalServer server;
+    if (!server.listen(SingleInstance::serverName(folder))) return listening.set_value();
+    listening.set_value();
+    // The first program does not answer; meanwhile another one takes its place.
+    if (!server.waitForNewConnection(kWaitMs)) return;
+    std::unique_ptr<QLocalSocket> silent(server.nextPendingConnection());
+    if (!next.tryLock(0ms)) return;
+    fs::rename(lockFile.string() + ".next", lockFile);
+    // The other one answers.
+    if (!server.waitForNewConnection(kWaitMs)) return;
+    std::unique_ptr<QLocalSocket> asked(server.nextPendingConnection());
+    while (asked->bytesAvailable() < 5 && asked->waitForReadyRead(kWaitMs)) {
+    }
+    if (asked->readAll() != "show\n") return;
+    asked->write("shown\n");
+    asked->waitForBytesWritten(kWaitMs);
+    asked->waitForDisconnected(kWaitMs);
+  }));
+  holders->start();
+  listening.get_future().wait();
+  SingleInstance later(folder);
+  EXPECT_EQ(later.claim(3s), Claim::shown);
+  holders->wait();
 }
 
 class RunningProgramTest : public SingleInstanceTest {

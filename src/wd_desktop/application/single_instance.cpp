@@ -1,8 +1,10 @@
 #include "wd_desktop/application/single_instance.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,7 +18,8 @@
 #include <QTimer>
 
 #ifndef _WIN32
-#include <sys/types.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -30,8 +33,10 @@ namespace {
 
 constexpr QByteArrayView showRequest = "show\n";
 constexpr QByteArrayView shownAnswer = "shown\n";
-// A later start tries the lock again this often while no answer comes.
+// A later start asks again this often while no answer comes.
 constexpr std::chrono::milliseconds retryPause{50};
+// How much later a lock file is looked at again.
+constexpr std::chrono::milliseconds secondLook{100};
 // A lock file is a few short lines; what is longer is not one.
 constexpr qint64 lockFileLimit = 4096;
 
@@ -47,86 +52,83 @@ int millisecondsLeft(std::chrono::steady_clock::time_point deadline) {
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
 }
 
-void pause(std::chrono::steady_clock::time_point deadline) {
-  QThread::msleep(static_cast<unsigned long>(std::min<int>(millisecondsLeft(deadline), retryPause.count())));
-}
-
-#ifndef _WIN32
-bool processRuns(qint64 pid) {
-  const auto id = static_cast<pid_t>(pid);
-  if (id <= 0 || static_cast<qint64>(id) != pid) return false;
-  return ::kill(id, 0) == 0 || errno == EPERM;
-}
-#endif
-
-#ifdef __linux__
-// Whether the process runs the program the lock names; nothing when that cannot be told.
-std::optional<bool> processRunsProgram(qint64 pid, const QString& program) {
-  const std::string folder = "/proc/" + std::to_string(pid);
-  std::optional<bool> runs;
-  char target[4096];
-  const ssize_t length = ::readlink((folder + "/exe").c_str(), target, sizeof(target) - 1);
-  if (length > 0) {
-    QString name = QFileInfo(QString::fromLocal8Bit(target, length)).fileName();
-    name.remove(QStringLiteral(" (deleted)"));
-    if (name == program) return true;
-    runs = false;
-  }
-  // The kernel's name of the process: the file it was started as, cut to 15 characters.
-  QFile comm(QString::fromStdString(folder + "/comm"));
-  if (comm.open(QIODevice::ReadOnly)) {
-    const QString name = QString::fromLocal8Bit(comm.readAll()).trimmed();
-    if (!name.isEmpty()) return name == program.left(15);
-  }
-  return runs;
-}
-#endif
-
-// Why no running program stands behind the lock file; nothing when one may. `gone` when there is none.
-struct Judgement {
-  std::optional<QString> stale;
-  bool gone = false;
+// One lock file: another file in its place, or one written since, differs. Nothing when there is none.
+struct FileId {
+  bool regular = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  bool operator==(const FileId&) const = default;
 };
 
-Judgement judge(const QString& path) {
+std::optional<FileId> fileId(const QString& path) {
   namespace fs = std::filesystem;
+  const fs::path file = path.toStdString();
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(path.toStdString(), error);
-  if (status.type() == fs::file_type::not_found) return {.gone = true};
-  if (error || status.type() != fs::file_type::regular) return {.stale = QStringLiteral("is no lock file")};
+  const fs::file_type type = fs::symlink_status(file, error).type();
+  if (error || type == fs::file_type::not_found) return std::nullopt;
+  if (type != fs::file_type::regular) return FileId{};
+  const FileId id{true, fs::file_size(file, error), fs::last_write_time(file, error)};
+  return error ? std::nullopt : std::optional(id);
+}
+
+// Whether a program keeps the lock file's own lock, which its lock file holds on the open file while it runs.
+bool kept(const QString& path) {
+#ifdef _WIN32
+  // The holder shares its open file for reading only.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {.stale = QStringLiteral("cannot be read")};
+  return !file.open(QIODevice::ReadWrite);
+#else
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  ::close(fd);
+  return locked;
+#endif
+}
+
+// What the text of a lock file that nobody keeps tells of why its program is gone; empty when it tells
+// nothing.
+QString textReason(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
   const QList<QByteArray> lines = file.read(lockFileLimit).split('\n');
   // The process id, its program, the host name, then (where known) the machine's id and its boot's.
   bool number = false;
   const qint64 pid = lines.value(0).trimmed().toLongLong(&number);
-  if (!number || pid <= 0 || lines.size() < 3) return {.stale = QStringLiteral("cannot be read")};
-  const QString program = QString::fromUtf8(lines.value(1));
-  const QString host = QString::fromUtf8(lines.value(2));
-  if (host != QSysInfo::machineHostName()) return {.stale = QStringLiteral("was written on another machine")};
+  if (!number || pid <= 0 || lines.size() < 3) return QStringLiteral("cannot be read");
   const QByteArray machine = lines.value(3).trimmed();
   const QByteArray ourMachine = QSysInfo::machineUniqueId();
-  if (!machine.isEmpty() && !ourMachine.isEmpty() && machine != ourMachine) {
-    return {.stale = QStringLiteral("was written on another machine")};
+  // One machine id stands for one machine whatever its host name.
+  if (!machine.isEmpty() && !ourMachine.isEmpty()
+          ? machine != ourMachine
+          : QString::fromUtf8(lines.value(2)) != QSysInfo::machineHostName()) {
+    return QStringLiteral("was written on another machine");
   }
   const QByteArray boot = lines.value(4).trimmed();
   const QByteArray ourBoot = QSysInfo::bootUniqueId();
   if (!boot.isEmpty() && !ourBoot.isEmpty() && boot != ourBoot) {
-    return {.stale = QStringLiteral("was written before this machine started")};
+    return QStringLiteral("was written before this machine started");
   }
-  if (pid == QCoreApplication::applicationPid())
-    return {.stale = QStringLiteral("names this start's own process")};
+  if (pid == QCoreApplication::applicationPid()) return QStringLiteral("names this start's own process");
 #ifndef _WIN32
-  if (!processRuns(pid)) return {.stale = QStringLiteral("names a process that has ended")};
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+    return QStringLiteral("names a process that has ended");
+  }
 #endif
 #ifdef __linux__
-  if (processRunsProgram(pid, program) == false) {
-    return {.stale = QStringLiteral("names a process that runs another program")};
+  // The program's file name, as the lock file writes it; nothing where it cannot be read.
+  QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+  program = QFileInfo(program.remove(QStringLiteral(" (deleted)"))).fileName();
+  if (!program.isEmpty() && program != QString::fromUtf8(lines.value(1))) {
+    return QStringLiteral("names a process that runs another program");
   }
-#else
-  (void)program;
 #endif
   return {};
+}
+
+SingleInstance::Claim unguarded(const QString& why) {
+  qCWarning(lcWdDesktop).noquote() << why + QStringLiteral("; this run does not keep a second start out");
+  return SingleInstance::Claim::unguarded;
 }
 
 }  // namespace
@@ -160,65 +162,50 @@ QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
 #endif
 }
 
-SingleInstance::Lock SingleInstance::_tryLock() {
-  if (_lock.tryLock(std::chrono::milliseconds(0))) return Lock::ours;
-  if (_lock.error() == QLockFile::LockFailedError) return Lock::held;
-  qCWarning(lcWdDesktop).noquote() << "no lock can be made in" << QString::fromStdString(_dataFolder.string())
-                                   << "; this run does not keep a second start out";
-  return Lock::unguarded;
-}
-
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
-  // A lock left behind that the lock file's own check takes over at once is named in the log too.
-  const Judgement before = judge(_lockPath);
-  // A lock taken over by another start meanwhile is asked again, a few times at most.
-  bool first = true;
-  for (int round = 0; round < 3; ++round) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;; first = false) {
-      switch (_tryLock()) {
-        case Lock::ours:
-          if (first && before.stale) {
-            qCWarning(lcWdDesktop).noquote()
-                << QStringLiteral("the lock %1 %2; it is taken over").arg(_lockPath, *before.stale);
-          }
-          return _listen();
-        case Lock::unguarded:
-          return Claim::unguarded;
-        case Lock::held:
-          break;
+  std::optional<FileId> seen;    // the lock file at the last look
+  bool seenKept = false;         // and whether somebody kept its lock then
+  std::optional<FileId> holder;  // the lock file whose program is asked
+  int waits = 0;
+  std::chrono::steady_clock::time_point deadline;
+  for (;;) {
+    const std::optional<FileId> file = fileId(_lockPath);
+    if (!file) {
+      if (_lock.tryLock(std::chrono::milliseconds(0))) return _listen();
+      if (_lock.error() == QLockFile::LockFailedError) continue;  // another start made it first
+      return unguarded(QStringLiteral("no lock can be made in %1").arg(folderText(_dataFolder)));
+    }
+    if (!file->regular)
+      return unguarded(QStringLiteral("the lock %1 is no lock file and cannot be removed").arg(_lockPath));
+    // A file is looked at again a moment later when it is new (a start takes its lock just after making it)
+    // or has just lost its lock (a program that ends lets it go just before removing the file).
+    const bool free = file == seen && !kept(_lockPath);
+    if (file != seen || (free && seenKept)) {
+      seen = file;
+      seenKept = false;
+      QThread::msleep(secondLook.count());
+      continue;
+    }
+    if (free) {
+      // Nobody keeps it, whatever its text says: its program is gone.
+      const QString reason = textReason(_lockPath);
+      const QString stale =
+          QStringLiteral("the lock %1 is kept by no program%2")
+              .arg(_lockPath, reason.isEmpty() ? QString() : QStringLiteral(" and ") + reason);
+      if (_lock.removeStaleLockFile()) {
+        qCWarning(lcWdDesktop).noquote() << stale + QStringLiteral("; it is taken over");
+      } else if (fileId(_lockPath) == file && !kept(_lockPath)) {
+        return unguarded(stale + QStringLiteral(" but cannot be removed"));
       }
-      if (millisecondsLeft(deadline) <= 0) break;
-      if (_askOnce(deadline) == Asked::shown) return Claim::shown;
+      continue;
     }
-
-    // No answer within the wait: take over a lock that no running program stands behind, under a lock of its
-    // own so that two starts never both do.
-    if (const Judgement holder = judge(_lockPath); !holder.stale && !holder.gone) return Claim::notAnswering;
-    QLockFile takeover(_lockPath + QStringLiteral(".takeover"));
-    // Held for a moment only; one left by a crash counts as stale after the lock file's default time.
-    (void)takeover.tryLock(std::chrono::milliseconds(1000));
-    const Judgement judged = judge(_lockPath);
-    if (judged.gone) continue;
-    if (!judged.stale) continue;  // another start took it over: ask that one
-    if (!_lock.removeStaleLockFile() && !judge(_lockPath).gone) {
-      qCWarning(lcWdDesktop).noquote()
-          << QStringLiteral("the lock %1 %2 and cannot be removed; this run does not keep a second start out")
-                 .arg(_lockPath, *judged.stale);
-      return Claim::unguarded;
-    }
-    switch (_tryLock()) {
-      case Lock::ours:
-        qCWarning(lcWdDesktop).noquote()
-            << QStringLiteral("the lock %1 %2; it is taken over").arg(_lockPath, *judged.stale);
-        return _listen();
-      case Lock::unguarded:
-        return Claim::unguarded;
-      case Lock::held:
-        break;  // a start in between holds it now: ask that one
-    }
+    seenKept = true;
+    // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
+    if (file != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
+    holder = file;
+    if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
+    if (_askOnce(deadline) == Asked::shown) return Claim::shown;
   }
-  return Claim::notAnswering;
 }
 
 SingleInstance::Claim SingleInstance::_listen() {
@@ -238,7 +225,7 @@ SingleInstance::Asked SingleInstance::_askOnce(const std::chrono::steady_clock::
   QLocalSocket socket;
   socket.connectToServer(serverName(_dataFolder));
   if (!socket.waitForConnected(millisecondsLeft(deadline))) {
-    pause(deadline);
+    QThread::msleep(retryPause.count());
     return Asked::noAnswer;
   }
   socket.write(showRequest.data(), showRequest.size());
@@ -253,7 +240,7 @@ SingleInstance::Asked SingleInstance::_askOnce(const std::chrono::steady_clock::
   answer += socket.read(std::max<qint64>(0, shownAnswer.size() - answer.size()));
   if (answer == shownAnswer.toByteArray()) return Asked::shown;
   socket.abort();
-  pause(deadline);
+  QThread::msleep(retryPause.count());
   return Asked::noAnswer;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// One running program per user and data folder. The running program holds a lock file in the data folder
-// and listens on a local socket in the user's runtime folder, named after the data folder; a later start
-// finds the lock held and asks the running one through the socket to bring its window to the front.
+// One running program per user and data folder. The running program keeps the lock of a lock file in the
+// data folder and listens on a local socket in the user's runtime folder, named after the data folder; a
+// later start finds the lock kept and asks the running one through the socket to bring its window to the
+// front.
 //
-// A later start that gets no answer tries the lock again until its wait ends. Then a lock that no running
-// program stands behind (unreadable, written on another machine or before a restart, naming this process
-// or a process that has ended or runs another program) is taken over; one that cannot be removed lets the
-// run go on without the guard. A live program of this machine that holds the lock and does not answer
-// keeps the later start out.
+// Whoever keeps the lock file's lock holds the folder, whatever the file's text says. A lock file nobody
+// keeps is taken over; a program that keeps it and does not answer within the wait keeps the later start
+// out.
 
 #include <chrono>
 #include <filesystem>
@@ -32,9 +31,9 @@ class SingleInstance : public QObject {
   enum class Claim {
     ours,          // this process runs the program for the folder
     shown,         // the running program brought its window to the front
-    notAnswering,  // a live program of this machine holds the folder and did not answer within the wait
-    unguarded,  // no lock can be held there (a read-only folder, something in the lock's place): the run goes
-                // on without one
+    notAnswering,  // a program keeps the folder's lock and did not answer within the wait
+    unguarded,  // no lock can be made or kept there (a read-only folder, something in the lock's place): the
+                // run goes on without one
   };
 
   // The lock file in the data folder.
@@ -46,9 +45,8 @@ class SingleInstance : public QObject {
                           std::chrono::milliseconds connectionLimit = SingleInstance::connectionLimit);
   ~SingleInstance() override;
 
-  // Takes the folder's lock and, with it, starts listening for later starts. When a running program holds
-  // it, asks that one for its window for at most `wait` (trying the lock between asks), then judges the
-  // lock as above.
+  // Takes the folder's lock and, with it, starts listening for later starts. When a program keeps it, asks
+  // that one for its window for at most `wait`; a program that took the lock meanwhile gets one more wait.
   Claim claim(std::chrono::milliseconds wait);
 
   // What the running program does when a later start asks for its window: true when a window was shown.
@@ -63,9 +61,7 @@ class SingleInstance : public QObject {
 
  private:
   enum class Asked { shown, noAnswer };
-  enum class Lock { ours, held, unguarded };
 
-  Lock _tryLock();
   Claim _listen();
   Asked _askOnce(const std::chrono::steady_clock::time_point& deadline);
   void _accept();
