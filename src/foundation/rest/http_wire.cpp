@@ -176,7 +176,7 @@ class Connection {
     const int descriptor = static_cast<int>(socket->socketDescriptor());
     if (descriptor < 0) return;
     // Probes after 15 s of silence, 15 s apart; 5 unanswered in a row end the connection. They span a
-    // minute, so a shorter outage leaves one of them answered.
+    // minute: only an outage about that long swallows all of them (or their answers).
     const int on = 1, idle = 15, interval = 15, count = 5;
     ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
