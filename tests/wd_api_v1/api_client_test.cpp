@@ -12,6 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 #include "foundation/errors.h"
 #include "foundation/rest/http_wire.h"
 #include "foundation/run_sync.h"
@@ -492,10 +498,13 @@ TEST_F(ApiClientTest, AReusedConnectionClosedUnansweredIsTriedOnceMoreOnAFreshOn
   struct Case {
     std::string what;
     FakeResponse end;
+    std::string reportedAs;  // the failure once the fresh connection ends the same way
   };
-  const Case cases[] = {{"closed", FakeResponse::withBehaviour(Behaviour::dropBeforeHeaders)},
-                        {"reset", FakeResponse::withBehaviour(Behaviour::reset)},
-                        {"408", timedOut}};
+  const Case cases[] = {
+      {"closed", FakeResponse::withBehaviour(Behaviour::dropBeforeHeaders),
+       "Connection closed before full header was received"},
+      {"reset", FakeResponse::withBehaviour(Behaviour::reset), "Connection reset by peer"},
+      {"408", timedOut, ""}};
   for (const Case& c : cases) {
     for (const char* method : {"GET", "PUT"}) {
       SCOPED_TRACE(std::string(method) + " " + c.what);
@@ -517,15 +526,25 @@ TEST_F(ApiClientTest, AReusedConnectionClosedUnansweredIsTriedOnceMoreOnAFreshOn
       if (c.end.status == 408) {
         EXPECT_EQ(invoke({.method = method, .body = body, .contentType = "application/json"}).statusCode, 408);
       } else {
-        EXPECT_EQ(failure({.method = method, .body = body, .contentType = "application/json"}).code(), 400);
+        const ApiException e = failure({.method = method, .body = body, .contentType = "application/json"});
+        EXPECT_EQ(e.code(), 400);
+        const auto inner = std::dynamic_pointer_cast<const foundation::Exception>(e.innerException());
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->message(), c.reportedAs);
       }
       EXPECT_EQ(server.requests().size(), 2u);
     }
   }
-  // A POST goes on a fresh connection: its 408 is its answer.
+  // A POST goes on a fresh connection: its 408 is its answer, its reset is reported and it is not sent again.
   server.clearRequests();
   server.enqueue(timedOut);
   EXPECT_EQ(invoke({.method = "POST", .body = body, .contentType = "application/json"}).statusCode, 408);
+  EXPECT_EQ(server.requests().size(), 1u);
+  invoke({});  // leaves a kept connection
+  server.clearRequests();
+  server.enqueue(FakeResponse::withBehaviour(Behaviour::reset));
+  const ApiException reset = failure({.method = "POST", .body = body, .contentType = "application/json"});
+  EXPECT_EQ(reset.messageText(), "Socket operation failed: POST /things");
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -711,6 +730,44 @@ TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
   EXPECT_EQ(failed->message, "Connection timed out");
   EXPECT_LT(took, std::chrono::seconds(30));
   EXPECT_EQ(server.connectionCount(), connections) << "not sent again";
+}
+
+// Once the server has acknowledged the whole request on a reused connection, the user time-out is off: a
+// server that takes its time to answer is watched by keep-alive alone, and the answer still arrives.
+TEST_F(ApiClientTest, TheUserTimeOutIsOffOnceTheRequestIsAcknowledged) {
+#ifndef Q_OS_LINUX
+  GTEST_SKIP() << "the user time-out is a Linux socket option";
+#else
+  auto userTimeouts = [this] {
+    std::set<unsigned int> values;
+    for (const int descriptor : server.clientDescriptors()) {
+      unsigned int value = 0;
+      socklen_t length = sizeof value;
+      if (::getsockopt(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, &value, &length) == 0) values.insert(value);
+    }
+    return values;
+  };
+  const RequestBody largeBody = RequestBody::fromJson(Json::array({std::string(4 * 1024 * 1024, 'x')}));
+  struct Case {
+    const char* method;
+    RequestBody body;
+  };
+  const Case cases[] = {{"GET", {}}, {"PUT", largeBody}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    invoke({});  // leaves a kept connection
+    const int connections = server.connectionCount();
+    server.setHolding(true);
+    auto pending = client.invokeAPI("/held", c.method, {}, c.body, {}, {}, std::string("application/json"), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return userTimeouts() == std::set<unsigned int>{0}; }, 30000))
+        << "the user time-out stays set on the connection";
+    server.setHolding(false);
+    server.answerOldestHeld();
+    EXPECT_EQ(foundation::runSync(std::move(pending)).statusCode, 200);
+    EXPECT_EQ(server.connectionCount(), connections) << "the kept connection served the request";
+  }
+#endif
 }
 
 // No descriptor of a connection, kept or in use, passes to a program started meanwhile.

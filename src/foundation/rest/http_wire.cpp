@@ -16,9 +16,11 @@
 #include <QTimer>
 
 #ifdef Q_OS_LINUX
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +45,8 @@ constexpr int64_t kMaxBodyReserve = 64 * 1024 * 1024;
 constexpr qint64 kWriteChunk = 64 * 1024;
 // The body is handed to the socket while less than this waits to be written.
 constexpr qint64 kWriteAhead = 256 * 1024;
+// How often a request still unacknowledged is looked at again.
+constexpr std::chrono::milliseconds kAcknowledgementCheck{100};
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -171,8 +175,9 @@ class Connection {
 #ifdef Q_OS_LINUX
     const int descriptor = static_cast<int>(socket->socketDescriptor());
     if (descriptor < 0) return;
-    // Probes after 15 s of silence, 15 s apart; 3 unanswered ones end the connection.
-    const int on = 1, idle = 15, interval = 15, count = 3;
+    // Probes after 15 s of silence, 15 s apart; 5 unanswered in a row end the connection. They span a
+    // minute: only an outage about that long swallows all of them (or their answers).
+    const int on = 1, idle = 15, interval = 15, count = 5;
     ::setsockopt(descriptor, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
     ::setsockopt(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
@@ -191,9 +196,20 @@ class Connection {
     (void)timeout;
 #endif
   }
+  // Whether the peer has acknowledged everything handed to the kernel (off Linux nothing is guarded).
+  bool acknowledged() const {
+#ifdef Q_OS_LINUX
+    int unacknowledged = 0;
+    return _duplicate >= 0 && ::ioctl(_duplicate, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
+#else
+    return true;
+#endif
+  }
   // How the kernel ended the connection: timed out (unanswered retransmissions or probes, or the user
   // time-out) or reset; nothing while it is open or was closed in order. Takes the socket's pending error.
-  std::optional<WireFailure::Kind> kernelEnd() const {
+  // `seenClosed`: the socket saw the end as a close or a reset. It takes a reset's error itself, so then
+  // only an error still pending can make it a time-out; a time-out reaches the socket as an error.
+  std::optional<WireFailure::Kind> kernelEnd(bool seenClosed) const {
 #ifdef Q_OS_LINUX
     if (_duplicate < 0) return std::nullopt;
     int error = 0;
@@ -208,7 +224,7 @@ class Connection {
     // An orderly close leaves the connection half open (CLOSE_WAIT); a reset or a time-out ends it at once.
     if (info.tcpi_state != TCP_CLOSE) return std::nullopt;
     // The kernel gives up while it still retransmits or probes; a reset comes while it does neither.
-    if (info.tcpi_retransmits > 0 || info.tcpi_probes > 0) return WireFailure::Kind::timedOut;
+    if (!seenClosed && (info.tcpi_retransmits > 0 || info.tcpi_probes > 0)) return WireFailure::Kind::timedOut;
     return WireFailure::Kind::connectionReset;
 #else
     return std::nullopt;
@@ -425,7 +441,8 @@ namespace {
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
   // `pooled`: the connection may serve further requests; `reused`: one that has served some already, guarded
-  // by `userTimeout` from the writing of the request until the first byte of its answer.
+  // by `userTimeout` from the writing of the request until the peer has acknowledged all of it or its answer
+  // begins.
   Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused,
            std::chrono::milliseconds userTimeout = {})
       : _request(request),
@@ -476,6 +493,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   void failByKernelOr(WireFailure::Kind kind, std::string message, int socketError);
   void finish(WireResult result);
   void answerBegun();
+  void checkAcknowledged();
+  void unguard();
 
   WireRequest _request;
   Route _route;
@@ -484,6 +503,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   std::unique_ptr<Connection> _connection;
   const std::chrono::milliseconds _userTimeout;
   bool _guarded = false;  // the user time-out is set on the connection
+  QTimer _acknowledgement;  // looks again whether the request is acknowledged
   std::unique_ptr<QObject> _context = std::make_unique<QObject>();
   std::unique_ptr<QObject> _resumeContext = std::make_unique<QObject>();
   std::unique_ptr<QIODevice> _body;
@@ -511,6 +531,9 @@ void Exchange::start() {
     if (_userTimeout.count() > 0) {
       _connection->setUserTimeout(_userTimeout);
       _guarded = true;
+      _acknowledgement.setSingleShot(true);
+      _acknowledgement.setInterval(kAcknowledgementCheck);
+      QObject::connect(&_acknowledgement, &QTimer::timeout, _context.get(), [this] { checkAcknowledged(); });
     }
     connectSignals();
     onConnected();
@@ -592,6 +615,7 @@ void Exchange::pump() {
     socket().write(chunk);
   }
   if (_body && _bodySent >= _request.bodyLength) _body.reset();
+  checkAcknowledged();
 }
 
 void Exchange::onError(QAbstractSocket::SocketError error) {
@@ -624,7 +648,7 @@ void Exchange::onClosed() {
   if (_result) return;
   parse();
   if (_result) return;
-  if (const auto end = _connection->kernelEnd()) {
+  if (const auto end = _connection->kernelEnd(true)) {
     fail(*end, kernelEndMessage(*end), QAbstractSocket::RemoteHostClosedError);
   } else if (_phase == Phase::bodyToClose) {
     _phase = Phase::done;
@@ -848,7 +872,7 @@ void Exchange::fail(WireFailure::Kind kind, std::string message, int socketError
 void Exchange::failByKernelOr(WireFailure::Kind kind, std::string message, int socketError) {
   // What the socket says once the kernel has ended the connection is not the cause ("Invalid socket
   // descriptor", a bare network error).
-  if (const auto end = _connection ? _connection->kernelEnd() : std::nullopt) {
+  if (const auto end = _connection ? _connection->kernelEnd(false) : std::nullopt) {
     kind = *end;
     message = kernelEndMessage(kind);
   }
@@ -858,8 +882,23 @@ void Exchange::failByKernelOr(WireFailure::Kind kind, std::string message, int s
 // From the first byte of the answer on, a slow peer is no dead one: the user time-out is off again.
 void Exchange::answerBegun() {
   _received = true;
+  unguard();
+}
+
+// The user time-out guards only request bytes the peer has not acknowledged: once it has all of them, it is off
+// and keep-alive alone watches the connection. Looked at when writing ends and then now and again.
+void Exchange::checkAcknowledged() {
+  if (!_guarded || _result || _body) return;
+  const auto* tls = qobject_cast<const QSslSocket*>(&socket());
+  const bool handedOver = socket().bytesToWrite() == 0 && (!tls || tls->encryptedBytesToWrite() == 0);
+  if (handedOver && _connection->acknowledged()) return unguard();
+  if (!_acknowledgement.isActive()) _acknowledgement.start();
+}
+
+void Exchange::unguard() {
   if (!_guarded) return;
   _guarded = false;
+  _acknowledgement.stop();
   _connection->setUserTimeout(std::chrono::milliseconds(0));
 }
 

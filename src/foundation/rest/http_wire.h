@@ -5,9 +5,11 @@
 // whose reused connection closed before any byte of the answer arrived, or answered 408, is sent once more on
 // a fresh connection. Anything else is never sent twice here: a connection that ends before the answer is
 // complete is reported, so the caller alone decides whether to try again. Every connection probes its peer
-// (TCP keep-alive): one that stays silent for 60 seconds is ended. On a reused connection a request whose
-// bytes stay unacknowledged for the pool's user time-out (20 seconds), from its writing until the first
-// byte of its answer, ends the connection; a fresh connection and an answer under way have no such bound.
+// (TCP keep-alive): one whose peer stays silent for 90 seconds is ended. On a reused connection a request
+// whose bytes stay unacknowledged for the pool's user time-out (20 seconds) ends the connection; once the
+// peer has acknowledged the whole request or its answer begins, keep-alive alone watches. A fresh connection
+// has no such bound. A connection the peer resets is reported as reset, one the kernel gives up on as timed
+// out.
 
 #include <chrono>
 #include <cstddef>
@@ -84,7 +86,7 @@ class ConnectionPool {
 
   void close();
   std::size_t idleCount() const;
-  // How long a request written on a reused connection may stay unacknowledged before its first answer byte.
+  // How long bytes of a request written on a reused connection may stay unacknowledged.
   std::chrono::milliseconds userTimeout() const { return _userTimeout; }
   void setUserTimeout(std::chrono::milliseconds timeout) { _userTimeout = timeout; }
   // Closes the idle connections of every pool: none of them is trusted once the network has changed.
