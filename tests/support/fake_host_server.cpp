@@ -82,6 +82,7 @@ class FakeHostServer::Connection : public QObject {
   std::unordered_map<MyUuid, HostRequest, pelmor_connection::MyUuidHash> underWay;
   std::deque<Piece> out;
   bool pausing = false;
+  bool hung = false;
 };
 
 std::string HostRequest::path() const { return url.substr(0, url.find('?')); }
@@ -257,6 +258,10 @@ void FakeHostServer::setReading(bool on) {
   }
 }
 
+void FakeHostServer::hangConnections() {
+  for (Connection* connection : findChildren<Connection*>(Qt::FindDirectChildrenOnly)) connection->hung = true;
+}
+
 void FakeHostServer::onNewConnection() {
   while (QTcpSocket* socket = _server.nextPendingConnection()) {
     ++_accepted;
@@ -307,6 +312,7 @@ void FakeHostServer::onBytes(Connection* connection) {
 
 void FakeHostServer::onRequest(Connection* connection, HostRequest request) {
   _requests.push_back(request);
+  if (connection->hung) return;
   HostAnswer answer = answerFor(request);
   if (_reverseCount == 0) {
     send(connection, request.id, answer);
@@ -379,7 +385,7 @@ void FakeHostServer::afterPause(Connection* connection, std::chrono::millisecond
 
 // Writes the waiting pieces in order; a piece with a pause waits for it first, holding back those after it.
 void FakeHostServer::pump(Connection* connection) {
-  while (!connection->pausing && !connection->out.empty()) {
+  while (!connection->hung && !connection->pausing && !connection->out.empty()) {
     Piece& piece = connection->out.front();
     if (piece.pauseBefore.count() > 0 && !piece.waited) {
       piece.waited = true;

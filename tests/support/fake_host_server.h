@@ -144,6 +144,9 @@ class FakeHostServer : public QObject {
   // Off: the connections take no more bytes from their sockets, and connections accepted from then on
   // have a small receive buffer, so a client's writes stall. On again (the default): they read what waits.
   void setReading(bool on);
+  // The connections open now hang, as a host whose worker for them stops: their requests are received but
+  // never answered, and nothing more is sent on them. Connections accepted later are served as usual.
+  void hangConnections();
   // Stops listening and closes every connection; start listens again on the same port.
   void stop();
   void start();

@@ -164,60 +164,54 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsPass() {
 QCoro::Task<> ConnectivityService::_deleteDeliveredRequests() {
   const QPointer<const QObject> alive(&_lifetime);
   const auto accessor = _waitingRequestsDataAccessor;
-  std::vector<std::string> companies;
-  for (const auto& [company, ids] : _deliveredNotDeleted) companies.push_back(company);
-  for (std::size_t i = 0; i < companies.size(); ++i) {
+  std::vector<std::pair<std::string, int64_t>> delivered(_deliveredNotDeleted.begin(),
+                                                         _deliveredNotDeleted.end());
+  for (std::size_t i = 0; i < delivered.size(); ++i) {
     if (i > 0) {
       co_await NextEventLoopTurn{};
       if (!alive) co_return;
     }
-    const auto company = _deliveredNotDeleted.find(companies[i]);
-    if (company == _deliveredNotDeleted.end()) continue;
-    for (auto id = company->second.begin(); id != company->second.end();) {
-      try {
-        co_await accessor->deleteRequest(company->first, *id);
-      } catch (const IApiException&) {
-        // Logged by the queue. The others would most likely wait for the same lock: all are tried again
-        // next pass.
-        break;
-      }
-      if (!alive) co_return;
-      id = company->second.erase(id);
+    const auto& [company, id] = delivered[i];
+    try {
+      co_await accessor->deleteRequest(company, id);
+    } catch (const IApiException&) {
+      // Logged by the queue; tried again next pass.
+      continue;
     }
     if (!alive) co_return;
-    if (company->second.empty()) _deliveredNotDeleted.erase(company);
+    _deliveredNotDeleted.erase(company);
   }
 }
 
 void ConnectivityService::deleteDeliveredRequestsNow(std::chrono::milliseconds lockWait) {
-  if (_deliveredNotDeleted.empty()) return;
   const auto deadline = std::chrono::steady_clock::now() + lockWait;
-  for (auto company = _deliveredNotDeleted.begin(); company != _deliveredNotDeleted.end();) {
+  for (auto delivered = _deliveredNotDeleted.begin(); delivered != _deliveredNotDeleted.end();) {
+    const auto& [company, id] = *delivered;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
+    bool deleted = false;
     try {
-      LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase(company->first);
+      LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase(company);
       const std::chrono::milliseconds usual = database.lockWait();
       database.setLockWait(left);
-      for (auto id = company->second.begin(); id != company->second.end();) {
-        try {
-          foundation::runSync(_waitingRequestsDataAccessor->deleteRequest(company->first, *id));
-        } catch (const IApiException&) {
-          // Logged by the queue; the lock outlasted the whole wait.
-          break;
-        }
-        id = company->second.erase(id);
+      try {
+        foundation::runSync(_waitingRequestsDataAccessor->deleteRequest(company, id));
+        deleted = true;
+      } catch (const IApiException&) {
+        // Logged by the queue; the lock outlasted the time left.
       }
       database.setLockWait(usual);
     } catch (const std::exception& error) {
-      logReplayFailure(error, "deleteDeliveredRequests company:" + company->first + " exception");
+      logReplayFailure(error, "deleteDeliveredRequests company:" + company + " exception");
     }
-    company = company->second.empty() ? _deliveredNotDeleted.erase(company) : std::next(company);
+    delivered = deleted ? _deliveredNotDeleted.erase(delivered) : std::next(delivered);
   }
 }
 
 QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string company) {
+  // Nothing more is sent before the delivered request whose delete failed is gone.
+  if (_deliveredNotDeleted.contains(company)) co_return;
   const QPointer<const QObject> alive(&_lifetime);
   const auto accessor = _waitingRequestsDataAccessor;
   const auto client = foundation::ServiceLocator::instance().get<SorvaneApiClient>();
@@ -229,11 +223,6 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
   std::set<std::string> failedKeys;
   std::set<std::string> notReadyKeys;
   for (const auto& request : requests) {
-    // Delivered already; only its delete is still to come.
-    if (const auto delivered = _deliveredNotDeleted.find(company);
-        delivered != _deliveredNotDeleted.end() && delivered->second.contains(request.id)) {
-      continue;
-    }
     const auto& key = request.resourceKey;
     if (key && rejectedKeys.contains(*key)) continue;
     if (request.requestStatus == RequestStatus::rejectLimitReached) {
@@ -278,26 +267,24 @@ QCoro::Task<> ConnectivityService::_sendWaitingRequestsOfCompany(std::string com
       try {
         co_await accessor->deleteRequest(company, request.id);
       } catch (const IApiException&) {
-        // Logged by the queue. Never sent again: the next pass deletes it before it sends anything.
-        if (alive) _deliveredNotDeleted[company].insert(request.id);
+        // Logged by the queue. Never sent again: the next pass deletes it before this company sends more.
+        if (alive) _deliveredNotDeleted.emplace(company, request.id);
+        co_return;
       }
       if (!alive) co_return;
       continue;
     }
+    const int code = failure->apiException().code();
+    if (code == 401 || code == 502) co_return;
     try {
-      const int code = failure->apiException().code();
-      if (code == 401 || code == 502) co_return;
-      try {
-        (void)LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(*failure);
-      } catch (const std::exception& error) {
-        logReplayFailure(error, context + " failure without an error body");
-        failure =
-            replayFailureWithOwnCode(code, failure->messageText().value_or(""), unreadableAnswerErrorCode);
-      }
-      co_await accessor->handleFailedRequest(company, request.id, *failure);
-    } catch (const IApiException&) {
-      // The queue operation has logged itself; later requests of the key wait, the others go on.
+      (void)LocalDatabaseWaitingRequestsHandler::recentErrorCodeOf(*failure);
+    } catch (const std::exception& error) {
+      logReplayFailure(error, context + " failure without an error body");
+      failure =
+          replayFailureWithOwnCode(code, failure->messageText().value_or(""), unreadableAnswerErrorCode);
     }
+    // A failure to record it ends the company's walk: what follows would most likely wait for the same lock.
+    co_await accessor->handleFailedRequest(company, request.id, *failure);
     if (!alive) co_return;
     if (key) failedKeys.insert(*key);
   }

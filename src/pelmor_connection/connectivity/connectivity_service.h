@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -78,9 +77,9 @@ class ConnectivityService {
   // Set by the first event; never reset.
   bool isReplayStarted() const { return _isReplayStarted; }
 
-  // For the program's end: deletes the delivered requests whose delete failed during the run, its
-  // statements waiting for another connection's lock up to lockWait in all. Runs to its end at once, without
-  // the event loop. What still fails stays in the queue and goes out again with a later run.
+  // For the program's end: deletes the delivered requests whose delete failed during the run, each delete
+  // waiting for another connection's lock no longer than what is left of lockWait. Runs to its end at once,
+  // without the event loop. What still fails stays in the queue and goes out again with a later run.
   void deleteDeliveredRequestsNow(std::chrono::milliseconds lockWait);
 
   // One replay pass over every company's queue (while connected and verified), then, after the replay
@@ -103,9 +102,11 @@ class ConnectivityService {
   // Starts the replay of waiting requests on the first event.
   void _startReplayOnFirstChange();
   QCoro::Task<> _sendWaitingRequestsPass();
-  // Deletes the requests that were delivered but whose delete failed. A company's deletes stop at its first
-  // failure, and the next company waits for a turn of the event loop: no lock wait follows another.
+  // Deletes the requests that were delivered but whose delete failed, one per company, each company on a turn
+  // of the event loop of its own: no lock wait follows another.
   QCoro::Task<> _deleteDeliveredRequests();
+  // Walks one company's queue. Ends at the first delivered request whose delete fails, and raises at the first
+  // other queue statement that fails, so that what follows waits for no lock in the same turn.
   QCoro::Task<> _sendWaitingRequestsOfCompany(std::string company);
 
   std::optional<ConnectivityResult> _lastConnectivityResult;
@@ -118,8 +119,9 @@ class ConnectivityService {
   // Its API handler sends the replayed requests.
   std::shared_ptr<DocumentsDataAccessor> _documentsDataAccessor;
   bool _isReplayStarted = false;
-  // Ids of delivered requests whose delete failed, by company: never sent again, deleted first next pass.
-  std::map<std::string, std::set<int64_t>> _deliveredNotDeleted;
+  // By company, the id of the delivered request whose delete failed: never sent again, deleted first next
+  // pass; the company sends nothing more until it is gone.
+  std::map<std::string, int64_t> _deliveredNotDeleted;
   std::chrono::milliseconds _replayInterval;
   foundation::Subscription _subscription;
   // Last, so destroyed first: a pass or check that resumes afterwards finds it gone and ends without

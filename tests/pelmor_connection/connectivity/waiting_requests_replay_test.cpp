@@ -384,7 +384,8 @@ TEST_F(WaitingRequestsReplay, AnUnreadableRowIsLeftAndTheOthersAreSent) {
 }
 
 // The delete after a delivered request meets another connection's lock for longer than the busy time: the
-// request is not sent again; the next pass deletes it before it sends anything.
+// company sends nothing more in that pass, and the request is not sent again; the next pass deletes it before
+// it sends anything.
 TEST_F(WaitingRequestsReplay, ADeliveredRequestWhoseDeleteMeetsALockIsNeverSentAgain) {
   insert({.id = 1, .model = patchModel("F1", "D1")});
   insert({.id = 2, .key = "K", .model = patchModel("F1", "D2")});
@@ -403,17 +404,18 @@ TEST_F(WaitingRequestsReplay, ADeliveredRequestWhoseDeleteMeetsALockIsNeverSentA
 
   start();
   finishPass();
-  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2"}));
+  EXPECT_EQ(sentKeys(), std::vector<std::string>{"D1"});
   EXPECT_TRUE(read(1));
   EXPECT_TRUE(read(2));
-  EXPECT_EQ(logged, (std::vector<std::string>{"deleteRequest requestId:1 company:F1 exception deleting from db",
-                                              "deleteRequest requestId:2 company:F1 exception deleting from db"}));
+  EXPECT_EQ(logged,
+            std::vector<std::string>{"deleteRequest requestId:1 company:F1 exception deleting from db"});
 
   holder->exec("COMMIT");
   insert({.id = 3, .key = "K", .model = patchModel("F1", "D3")});
   nextPass();
   EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2", "D3"}));
-  EXPECT_EQ(rowsOfF1AtRequest.back(), 1);  // the two delivered rows were gone before D3 went out
+  // The delivered row was gone before D2 went out, and D2 before D3.
+  EXPECT_EQ(rowsOfF1AtRequest, (std::vector<int64_t>{2, 2, 1}));
   EXPECT_FALSE(read(1));
   EXPECT_FALSE(read(2));
   EXPECT_FALSE(read(3));
@@ -445,39 +447,92 @@ class EventLoopGaps {
   int _ticks = 0;
 };
 
-// Another program's read transaction keeps every delete from the file for longer than a statement's lock
-// wait: the 36 delivered requests are remembered, and the next pass does not try their deletes one lock wait
-// after another (nine seconds), so the event loop never stands still for long. None is sent again; once the
-// lock is gone they are deleted.
-TEST_F(WaitingRequestsReplay, RememberedDeletesNeverHoldTheEventLoopForOneLockWaitAfterAnother) {
-  constexpr int kRows = 36;
-  for (int id = 1; id <= kRows; ++id) insert({.id = id, .model = patchModel("F1", "D" + std::to_string(id))});
+// Forty delivered requests of two companies whose deletes meet another program's read transaction for longer
+// than a statement's lock wait, all through the run: each company stops sending at its first delivered
+// request whose delete fails, so one per company is remembered, and the passes after it wait for one lock per
+// company, a turn of the event loop apart. The lock outlasts the end: the next run sends the remembered ones
+// again, and only they go out twice.
+TEST_F(WaitingRequestsReplay, UnderALockAtMostOneDeliveredRequestPerCompanyIsRememberedAndGoesAgain) {
+  constexpr int kRowsPerCompany = 20;
+  const std::vector<std::pair<std::string, std::string>> companies = {{"F1", "D"}, {"F2", "E"}};
+  std::vector<std::unique_ptr<SQLite::Database>> readers;
+  for (const auto& [company, keyPrefix] : companies) {
+    for (int id = 1; id <= kRowsPerCompany; ++id)
+      insert({.id = id, .model = patchModel(company, keyPrefix + std::to_string(id))}, company);
+    readers.push_back(std::make_unique<SQLite::Database>(filePath(company), SQLite::OPEN_READONLY));
+    readers.back()->exec("BEGIN");
+    EXPECT_EQ(readers.back()->execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(),
+              kRowsPerCompany);
+  }
+  EventLoopGaps gaps;
+  start();
+  finishPass();
+  nextPass();
+  nextPass();
+  EXPECT_LT(gaps.longest(), 1'000);
+  EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "E1"}));
+
+  // The program ends while the lock is still held.
+  service->deleteDeliveredRequestsNow(LazyConnection::defaultBusyTimeout);
+  for (auto& reader : readers) reader->exec("COMMIT");
+  service.reset();
+  clock = std::make_shared<test_support::FakeClock>(kStart);  // the last service's loop keeps the old one
+  clock->setAutoAdvance(false);
+  start();
+  finishPass();
+  std::map<std::string, int> timesSent;
+  for (const std::string& key : sentKeys()) ++timesSent[key];
+  EXPECT_EQ(timesSent.size(), 2u * kRowsPerCompany);
+  std::vector<std::string> sentTwice;
+  for (const auto& [key, times] : timesSent) {
+    if (times > 1) sentTwice.push_back(key);
+  }
+  EXPECT_EQ(sentTwice, (std::vector<std::string>{"D1", "E1"}));
+  for (const auto& [company, keyPrefix] : companies) {
+    EXPECT_EQ(LocalDatabaseHandler::getLocalDatabase(company)
+                  .database()
+                  .execAndGet("SELECT COUNT(*) FROM db_waiting_requests")
+                  .getInt(),
+              0)
+        << company;
+  }
+}
+
+// Ten stored requests that cannot be sent, while another program's read transaction keeps their failures from
+// being recorded: the company's walk ends at the first failure that cannot be recorded, so the event loop
+// never stands still for one lock wait after another. The rows stay as they were and each failure reaches the
+// program's log once; once the lock is gone they are counted and then left for their pause.
+TEST_F(WaitingRequestsReplay, RequestsThatCannotBeSentNeverHoldTheEventLoopForOneLockWaitAfterAnother) {
+  constexpr int kRows = 10;
+  for (int id = 1; id <= kRows; ++id) insert({.id = id, .model = "not json"});
+  client->onErrorLog = errorLogWritingEachFailureOnce();
+  test_support::CapturedWarnings warnings("wd.pelmor_connection");
   SQLite::Database reader(filePath("F1"), SQLite::OPEN_READONLY);
   reader.exec("BEGIN");
   EXPECT_EQ(reader.execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), kRows);
-  // The run that remembers them waits only briefly for each; the next pass waits as the program does.
-  LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase("F1");
-  database.setLockWait(10ms);
+  EventLoopGaps gaps;
   start();
   finishPass();
-  ASSERT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
-  for (int id = 1; id <= kRows; ++id) EXPECT_TRUE(read(id)) << id;
-  database.setLockWait(LazyConnection::defaultBusyTimeout);
-  EventLoopGaps gaps;
   nextPass();
   EXPECT_LT(gaps.longest(), 1'000);
-  EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
-  EXPECT_TRUE(read(kRows));
-
   reader.exec("COMMIT");
+  for (int id = 1; id <= kRows; ++id) EXPECT_EQ(read(id)->requestCounter, 0) << id;
+  EXPECT_EQ(warnings.containing("requestId:1 company:F1 request cannot be sent"), 1u);
+
   nextPass();
-  EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kRows));
-  for (int id = 1; id <= kRows; ++id) EXPECT_FALSE(read(id)) << id;
+  nextPass();  // within their pause
+  for (int id = 1; id <= kRows; ++id) {
+    EXPECT_EQ(read(id)->requestCounter, 1) << id;
+    EXPECT_EQ(read(id)->recentErrorCode, std::string(ConnectivityService::notSendableErrorCode)) << id;
+  }
+  EXPECT_EQ(warnings.containing("request cannot be sent"), static_cast<std::size_t>(kRows));
+  EXPECT_TRUE(server.requests().empty());
 }
 
-// Delivered requests whose deletes met another program's lock all through the run: at the end their deletes
-// wait longer for the lock, and after a restart none of them goes out again. A lock that outlasts that wait
-// too leaves them to the next run, which sends them once more.
+// A delivered request whose delete met another program's lock all through the run, and the company's request
+// after it, never sent while the lock lasts: at the end the delete waits longer for the lock, and after a
+// restart only the request never sent goes out. A lock that outlasts that wait too leaves the delivered one
+// to the next run, which sends it once more.
 TEST_F(WaitingRequestsReplay, DeliveredRequestsAreDeletedAtTheEndAndNotSentAgainAfterARestart) {
   struct Case {
     const char* name;
@@ -485,7 +540,7 @@ TEST_F(WaitingRequestsReplay, DeliveredRequestsAreDeletedAtTheEndAndNotSentAgain
     std::vector<std::string> sentByTheNextRun;
   };
   const std::vector<Case> cases = {
-      {"lock ends during the wait at the end", true, {}},
+      {"lock ends during the wait at the end", true, {"D2"}},
       {"lock outlasts the wait at the end", false, {"D1", "D2"}},
   };
   for (const Case& c : cases) {
@@ -502,7 +557,7 @@ TEST_F(WaitingRequestsReplay, DeliveredRequestsAreDeletedAtTheEndAndNotSentAgain
     start();
     finishPass();
     nextPass();
-    ASSERT_EQ(sentKeys(), (std::vector<std::string>{"D1", "D2"}));
+    ASSERT_EQ(sentKeys(), std::vector<std::string>{"D1"});
     ASSERT_TRUE(read(1));
     ASSERT_TRUE(read(2));
 

@@ -482,6 +482,51 @@ TEST_F(SocketConnectionTest, ARequestHandedOverWholeTimesOutAloneAndTheOthersKee
   EXPECT_TRUE(connection->isConnected());
 }
 
+// One request every 200 ms; after five the host's worker for the connection hangs while the host goes on
+// accepting connections. The host takes every request whole, but the connection brings nothing after them:
+// the first time-out ends it, the requests written on it meanwhile get the 504 answer with it, and the next
+// ones are answered on a new connection.
+TEST_F(SocketConnectionTest, AConnectionTheHostNoLongerServesIsReplacedAtTheFirstTimeout) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.setFallback(
+      [](const test_support::HostRequest& request) { return HostAnswer::json(200, request.path()); });
+  constexpr auto kStep = 200ms;
+  constexpr int kHangAfter = 5;
+  constexpr int kOnTheHungConnection = 15;  // sent within the 3 s time-out of the first of them
+  auto connection = open({.requestTimeout = 3s, .clock = clock});
+  const auto path = [](int i) { return "/v1/request/" + std::to_string(i); };
+
+  std::vector<std::shared_ptr<Outcome>> outcomes;
+  for (int i = 0; i < kHangAfter; ++i) {
+    outcomes.push_back(get(*connection, path(i)));
+    EXPECT_EQ(await(outcomes.back()).bodyBytes, path(i));
+    clock->advance(kStep);
+  }
+  host.hangConnections();
+  for (int i = kHangAfter; i < kHangAfter + kOnTheHungConnection; ++i) {
+    ASSERT_TRUE(connection->isConnected());
+    outcomes.push_back(get(*connection, path(i)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == outcomes.size(); }, kWaitMs));
+    clock->advance(kStep);  // the last step reaches the first time-out
+  }
+  for (int i = kHangAfter; i < kHangAfter + kOnTheHungConnection; ++i) {
+    SCOPED_TRACE(i);
+    expectTimeoutAnswer(await(outcomes[i]));
+  }
+
+  ASSERT_TRUE(
+      waitMovingClock(*clock, [&] { return host.connectionCount() == 2 && connection->isConnected(); }));
+  for (int i = kHangAfter + kOnTheHungConnection; i < kHangAfter + kOnTheHungConnection + 10; ++i) {
+    outcomes.push_back(get(*connection, path(i)));
+    const HttpResponse response = await(outcomes.back());
+    EXPECT_EQ(response.statusCode, 200) << i;
+    EXPECT_EQ(response.bodyBytes, path(i));
+    clock->advance(kStep);
+  }
+  EXPECT_EQ(host.connectionCount(), 2u);
+}
+
 // An answer two thirds received when an earlier request times out, handed over whole: it completes, and the
 // late answer of the timed-out request changes nothing.
 TEST_F(SocketConnectionTest, AnAnswerPartlyReceivedWhenAnotherRequestTimesOutStillCompletes) {
