@@ -73,10 +73,16 @@ std::filesystem::path dataFolder(std::optional<std::filesystem::path> directory)
 
 #ifndef _WIN32
 // SIGTERM and SIGINT end the event loop like a closed window, so the pending state is written. The signal
-// handler only writes a byte to a socket that the event loop watches.
+// handler only writes a byte to a socket that the event loop watches. From the end's start (aboutToQuit)
+// on, further signals are the same request and are left unread. A second holder while one holds the
+// signals takes nothing. When the holder goes, the signals get back their former action, or stay ignored
+// until the process has ended (SIGKILL still ends it).
 class TerminationSignals {
  public:
-  TerminationSignals() {
+  enum class Afterwards { restored, ignored };
+
+  explicit TerminationSignals(Afterwards afterwards) : _afterwards(afterwards) {
+    if (writeEnd() >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _sockets) != 0) return;
     ::fcntl(_sockets[0], F_SETFL, O_NONBLOCK);
     ::fcntl(_sockets[1], F_SETFL, O_NONBLOCK);
@@ -89,6 +95,8 @@ class TerminationSignals {
       // Not quit(): that asks every window to close, and the window's close handler asks the user.
       QCoreApplication::exit(0);
     });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, _notifier.get(),
+                     [notifier = _notifier.get()] { notifier->setEnabled(false); });
     struct sigaction action {};
     action.sa_handler = &TerminationSignals::onSignal;
     sigemptyset(&action.sa_mask);
@@ -99,6 +107,11 @@ class TerminationSignals {
 
   ~TerminationSignals() {
     if (!_notifier) return;
+    if (_afterwards == Afterwards::ignored) {
+      _previousTerm = {};
+      _previousTerm.sa_handler = SIG_IGN;
+      _previousInt = _previousTerm;
+    }
     ::sigaction(SIGTERM, &_previousTerm, nullptr);
     ::sigaction(SIGINT, &_previousInt, nullptr);
     writeEnd() = -1;
@@ -122,6 +135,7 @@ class TerminationSignals {
     [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
   }
 
+  Afterwards _afterwards;
   int _sockets[2] = {-1, -1};
   std::unique_ptr<QSocketNotifier> _notifier;
   struct sigaction _previousTerm {};
@@ -282,7 +296,7 @@ int runEventLoop(const StartedApplication& started) {
   int code = 0;
   {
 #ifndef _WIN32
-    const TerminationSignals terminationSignals;
+    const TerminationSignals terminationSignals(TerminationSignals::Afterwards::restored);
 #endif
     code = QApplication::exec();
   }
@@ -312,6 +326,11 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
 
 int runProgram(StartupOptions options) {
   int code = 1;
+#ifndef _WIN32
+  // From the event loop on, SIGTERM and SIGINT end the program once: the state is written and the left work
+  // ends whatever signals follow.
+  std::optional<TerminationSignals> terminationSignals;
+#endif
   // Held until everything that may write the state store has gone.
   std::unique_ptr<SingleInstance> instance;
   try {
@@ -344,6 +363,9 @@ int runProgram(StartupOptions options) {
           // A later start gets no answer once the exit has begun, before the window goes.
           QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, instance.get(),
                            &SingleInstance::stopAnswering);
+#ifndef _WIN32
+          terminationSignals.emplace(TerminationSignals::Afterwards::ignored);
+#endif
           code = runEventLoop(started);
           instance->stopAnswering();
           if (started.window) started.window->hide();

@@ -101,8 +101,9 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 // the work left on the event loop. One program runs per data folder: a later start asks the running one to
 // bring its window to the front, logs it and ends with code 0; when a live program of this machine holds the
 // folder and does not answer, the later start says so (in a message box where a window can be seen) and ends
-// with code 1. A failed start is logged and, where a window can be seen, shown in a message box; the exit code
-// is then 1.
+// with code 1. A failed start is logged and, where a window can be seen, shown in a message box; the exit
+// code is then 1. Off Windows, SIGTERM and SIGINT end the event loop like a closed window; those that follow,
+// until the process has ended, are taken as the same request.
 int runProgram(StartupOptions options = {});
 
 struct RunOptions {

@@ -3,10 +3,17 @@
 // waits for the home page and ends the program the way the first argument names: "exit-question" presses
 // the window's close button and answers "Ja"; "sigterm" sends SIGTERM. "https-sigterm" runs the program on
 // the HTTPS road to the build's server addresses instead and sends SIGTERM a second after the login page
-// shows, while its requests wait for an answer or for the company list. Nothing of a test framework runs the
-// event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0 when
-// the program reached the home page (the login page on the HTTPS road) and ended on its own with code 0.
+// shows, while its requests wait for an answer or for the company list. "sigterm-twice" chooses another
+// employee on the login page and at once sends two SIGTERMs 5 ms apart: the choice must be in the state
+// file. "quit-in-grace-exit-question" and "quit-in-grace-sigterm" sign in with a host whose window never
+// opens in time, then as another employee, and quit (closing the window and "Ja", or SIGTERM) while the
+// earlier host has its grace to end (it ends a second after SIGTERM, or ignores it): no host may run after
+// the program has ended, and the other employee's host is never started. Nothing of a test framework runs
+// the event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0
+// when the program reached the home page (the login page on the HTTPS road and in the other ways) and
+// ended on its own with code 0.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,10 +22,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,15 +39,21 @@
 #include <QTimer>
 
 #include "foundation/encrypted_file_store.h"
+#include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "support/demo_environment.h"
 #include "support/demo_host_data.h"
 #include "support/stand_in_host.h"
+#include "vidarivoz/login/log_in_bloc.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
+#include "wd_desktop/login_page/employee_dropdown.h"
+#include "wd_desktop/login_page/log_in_card.h"
+#include "wd_desktop/login_page/log_in_page_bloc.h"
 #include "wd_desktop/login_page/login_page.h"
 #include "wd_desktop/start_up.h"
+#include "wd_desktop/win32/exe_opener.h"
 
 namespace {
 
@@ -106,15 +125,51 @@ T* inWindow(const char* name) {
 
 bool onRoute(wd_desktop::AppRoute route) { return router() != nullptr && router()->currentRoute() == route; }
 
+wd_desktop::LoginPage* loginPage() {
+  return router() != nullptr ? router()->findChild<wd_desktop::LoginPage*>() : nullptr;
+}
+
+std::string chosenUser() {
+  return foundation::ServiceLocator::instance().get<vidarivoz::LogInBloc>()->state().user();
+}
+
+// Chooses the next employee with the keyboard, as a user does.
+void chooseTheNextEmployee() {
+  QTest::keyClick(loginPage()->logInCard()->employeeDropdown()->dropdown()->comboBox(), Qt::Key_Down);
+}
+
+void signIn() {
+  auto* password = inWindow<QLineEdit>("PasswordInput");
+  password->clear();
+  QTest::keyClicks(password, QString::fromUtf8(test_support::DemoData::password));
+  QTest::keyClick(password, Qt::Key_Return);
+}
+
+// Whether the process runs (a zombie has ended).
+bool runs(std::uint32_t processId) {
+  if (processId == 0 || ::kill(static_cast<pid_t>(processId), 0) != 0) return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray fields = stat.readAll();
+  return !fields.mid(fields.lastIndexOf(')') + 2).startsWith('Z');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string way = argc > 1 ? argv[1] : "";
-  if (way != "exit-question" && way != "sigterm" && way != "https-sigterm") {
-    std::fprintf(stderr, "usage: %s exit-question|sigterm|https-sigterm\n", argv[0]);
+  const std::vector<std::string> ways = {
+      "exit-question",        "sigterm", "https-sigterm", "sigterm-twice", "quit-in-grace-exit-question",
+      "quit-in-grace-sigterm"};
+  if (std::find(ways.begin(), ways.end(), way) == ways.end()) {
+    std::fprintf(stderr,
+                 "usage: %s exit-question|sigterm|https-sigterm|sigterm-twice|quit-in-grace-exit-question|"
+                 "quit-in-grace-sigterm\n",
+                 argv[0]);
     return 64;
   }
   const bool https = way == "https-sigterm";
+  const bool quitInGrace = way.starts_with("quit-in-grace-");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
@@ -137,10 +192,23 @@ int main(int argc, char** argv) {
   int code = 0;
   bool finished = false;
   std::string signedIn;
+  std::optional<std::thread> terminations;
+  std::uint32_t firstHost = 0;
+  std::optional<std::uint32_t> lastHost;
   {
     std::optional<test_support::DemoEnvironment> environment;
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
+    } else if (quitInGrace) {
+      // The window of every host opens too late; the earlier host ends a second after SIGTERM, or never.
+      environment.emplace(directory.path(),
+                          QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-delay-ms"),
+                                      QStringLiteral("60000")} +
+                              (way == "quit-in-grace-sigterm"
+                                   ? QStringList{QStringLiteral("--ignore-sigterm")}
+                                   : QStringList{QStringLiteral("--term-delay-ms"), QStringLiteral("1000")}));
+      wd_desktop::ExeOpener::setTiming(
+          {.pollInterval = std::chrono::milliseconds(50), .limit = std::chrono::milliseconds(1000)});
     } else {
       environment.emplace(directory.path(), QStringList{QStringLiteral("--record"), record,
                                                         QStringLiteral("--busy-ms"), QStringLiteral("200")});
@@ -170,6 +238,51 @@ int main(int argc, char** argv) {
           {"a second on the login page", [] { return true; },
            [] { QTimer::singleShot(1000, [] { std::raise(SIGTERM); }); }},
       };
+    } else if (way == "sigterm-twice") {
+      steps.pop_back();
+      steps.back().act = nullptr;
+      steps.push_back({"the first employee chosen", [] { return chosenUser() == "ADMIN"; }, nullptr});
+      steps.back().act = [&terminations] {
+        chooseTheNextEmployee();
+        // The choice is handled on the event loop; the signals follow it at once, while its write waits.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (chosenUser() != "MEIER" && std::chrono::steady_clock::now() < deadline) {
+          QCoreApplication::processEvents();
+        }
+        // As a service manager may send them.
+        terminations.emplace([] {
+          ::kill(::getpid(), SIGTERM);
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          ::kill(::getpid(), SIGTERM);
+        });
+      };
+    } else if (quitInGrace) {
+      steps.pop_back();
+      steps.push_back({"the first sign-in gave up on its host",
+                       [] {
+                         return wd_desktop::ExeOpener::startedProcessId().has_value() &&
+                                !loginPage()->logInPageBloc().state().isProcessing();
+                       },
+                       [&firstHost] {
+                         firstHost = wd_desktop::ExeOpener::startedProcessId().value_or(0);
+                         chooseTheNextEmployee();
+                       }});
+      steps.push_back({"the next employee", [] { return chosenUser() == "MEIER"; }, [] { signIn(); }});
+      steps.push_back(
+          {"the earlier host asked to end",
+           [&record] { return test_support::readStandInHostRecord(record.toStdString()).sigterms > 0; },
+           [&way] {
+             if (way == "quit-in-grace-sigterm") {
+               std::raise(SIGTERM);
+             } else {
+               programWindow()->close();  // as the window manager's close does
+             }
+           }});
+      if (way == "quit-in-grace-exit-question") {
+        steps.push_back({"the exit question",
+                         [] { return inWindow<QPushButton>("exitYesButton") != nullptr; },
+                         [] { inWindow<QPushButton>("exitYesButton")->click(); }});
+      }
     } else if (way == "exit-question") {
       steps.push_back({"the close button", [] { return router()->currentWidget()->findChild<QWidget*>(
                                                           QStringLiteral("closeButton")) != nullptr; },
@@ -191,6 +304,8 @@ int main(int argc, char** argv) {
     options.keyStore = nullptr;
     options.afterFirstPaint = [&driver] { driver.start(); };
     code = wd_desktop::runProgram(std::move(options));
+    if (terminations) terminations->join();
+    lastHost = wd_desktop::ExeOpener::startedProcessId();
     finished = driver.finished();
     if (!finished) std::fprintf(stderr, "the program ended waiting for: %s\n", driver.waitingFor());
 
@@ -206,6 +321,33 @@ int main(int argc, char** argv) {
   if (!https && signedIn.empty()) {
     std::fprintf(stderr, "the state store holds no signed-in user\n");
     passed = false;
+  }
+  if (way == "sigterm-twice" && signedIn != "MEIER") {
+    std::fprintf(stderr, "the state store holds %s, not the employee chosen before the SIGTERMs\n",
+                 signedIn.c_str());
+    passed = false;
+  }
+  if (quitInGrace) {
+    if (lastHost != firstHost) {
+      std::fprintf(stderr, "a host was started after the first one\n");
+      passed = false;
+    }
+    for (const std::uint32_t host : {firstHost, lastHost.value_or(0)}) {
+      // Killed hosts take a moment to go.
+      const auto deadline = std::chrono::steady_clock::now() + 10s;
+      while (runs(host) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+      if (runs(host)) {
+        std::fprintf(stderr, "the host %u still runs after the program has ended\n", host);
+        ::kill(static_cast<pid_t>(host), SIGKILL);
+        passed = false;
+      }
+    }
+    const auto arguments = test_support::readStandInHostRecord(record.toStdString()).arguments;
+    if (arguments.size() != 4) {
+      std::fprintf(stderr, "%zu host arguments recorded: the host was started more than once\n",
+                   arguments.size());
+      passed = false;
+    }
   }
   if (way == "exit-question") {
     const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;

@@ -30,6 +30,8 @@ StandInHostRecord readStandInHostRecord(const std::string& path) {
                                  .byteLength = static_cast<std::uint32_t>(std::stoul(fields[2])),
                                  .text = fields[3],
                                  .reply = std::stoll(fields[4])});
+    } else if (fields[0] == "sigterm") {
+      ++record.sigterms;
     }
   }
   return record;

@@ -22,6 +22,8 @@ struct StandInHostMessage {
 struct StandInHostRecord {
   std::vector<std::string> arguments;  // the host arguments of every start, in order
   std::vector<StandInHostMessage> messages;
+  // The SIGTERMs it noticed; counted with --term-delay-ms or --ignore-sigterm only.
+  std::size_t sigterms = 0;
 };
 
 // Reads the record file that the stand-in host was given with --record; empty when there is none.

@@ -501,6 +501,38 @@ TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
   EXPECT_EQ(texts, (std::vector<std::string>{"ACTIVATE APP ", "SB MSG CLOSE KRO@0"}));
 }
 
+// The first key typed once the exit question shows answers it (Escape dismisses it, Enter answers "Ja"):
+// typed where the system has the keyboard after the dialog took it, or still in the program's window
+// because no window manager has moved the keyboard yet.
+TEST_F(FrameTest, TheFirstKeyTypedAfterTheExitQuestionOpensAnswersIt) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool toTheProgramsWindow;
+    bool windowCloses;
+  };
+  const std::vector<Case> cases = {
+      {"Escape where the keyboard is", Qt::Key_Escape, false, false},
+      {"Escape to the program's window", Qt::Key_Escape, true, false},
+      {"Enter to the program's window", Qt::Key_Return, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kWaitMs));
+    window->close();
+    QPointer<QDialog> dialog = exitDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClick(c.toTheProgramsWindow ? window->windowHandle() : QGuiApplication::focusWindow(), c.key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, kWaitMs))
+        << "the key did not reach the question";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() != c.windowCloses; }, kWaitMs));
+  }
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
   ExeOpener::reset();  // no host: no window
   int ended = 0;

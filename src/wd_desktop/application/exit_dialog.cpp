@@ -1,5 +1,7 @@
 #include "wd_desktop/application/exit_dialog.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -21,7 +23,7 @@ namespace wd_desktop {
 namespace {
 
 // Not modal in Qt's sense: a modal dialog never sees the clicks outside it. The dialog itself holds
-// back input meant for other windows and takes a press outside as a dismissal.
+// back input meant for other windows, takes their keys as its own and a press outside as a dismissal.
 class ExitDialogView : public QDialog {
  public:
   ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
@@ -43,6 +45,7 @@ class ExitDialogView : public QDialog {
     buttons->addStretch(1);
     auto* yes = new AntiSpamButton([this] { _onYes(); }, vidarivoz::qTranslated("Yes"), this, std::move(clock));
     yes->setObjectName(QStringLiteral("exitYesButton"));
+    _yes = yes;
     auto* no = new QPushButton(vidarivoz::qTranslated("No"), this);
     no->setObjectName(QStringLiteral("exitNoButton"));
     connect(no, &QPushButton::clicked, this, [this] { finishWith(false); });
@@ -77,10 +80,15 @@ class ExitDialogView : public QDialog {
       case QEvent::MouseButtonPress:
         finishWith(std::nullopt);  // a click outside dismisses the dialog
         return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        // Typed before the system hands the dialog the keyboard: the key is its own.
+        const std::unique_ptr<QEvent> key(event->clone());
+        QCoreApplication::sendEvent(focusWidget() != nullptr ? focusWidget() : _yes, key.get());
+        return true;
+      }
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
       case QEvent::Wheel:
         return true;
@@ -103,6 +111,8 @@ class ExitDialogView : public QDialog {
   }
 
   AppClose* _hostGone = nullptr;
+  // Where the dialog's first focus goes.
+  QPushButton* _yes = nullptr;
 
   std::optional<bool> _answer;
 };
@@ -118,6 +128,8 @@ QCoro::Task<std::optional<bool>> ExitDialog::showExitDialog(std::shared_ptr<foun
   if (context != nullptr) {
     dialog->move(context->mapToGlobal(context->rect().center()) - dialog->rect().center());
   }
+  // The question takes the keyboard itself, also where no window manager would hand it the focus.
+  dialog->activateWindow();
   // A dialog that goes without an answer (its window closed under it) counts as no answer.
   foundation::SignalOrEnd finished(dialog, &QDialog::finished, dialog);
   if (co_await finished) dialog->deleteLater();

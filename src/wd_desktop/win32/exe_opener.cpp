@@ -11,6 +11,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/errors.h"
+#include "foundation/event_loop_waits.h"
 #include "wd_desktop/logging.h"
 
 namespace wd_desktop {
@@ -170,6 +171,11 @@ QCoro::Task<bool> ExeOpener::startKRO(std::string user, std::string password, in
       // Named objects only: GCC 12 destroys temporaries of a co_await expression twice.
       QCoro::Task<> ending = _endProcess(*previous);
       co_await std::move(ending);
+    }
+    // A sign-in that resumes once the program has begun to end starts no host: nothing would end it.
+    if (foundation::programIsEnding()) {
+      qCInfo(lcWdDesktop) << "The host process is not started: the program is ending";
+      co_return false;
     }
     std::uint32_t processId = 0;
     try {

@@ -60,7 +60,8 @@ class ExeOpener {
   // While the process of an earlier attempt whose window did not appear in time still runs, a start with
   // the same command line starts no second one (the poll waits for that one's window again); a start with
   // another employee, password or company ends that process, and starts the new one once it has gone or
-  // has been killed after the grace.
+  // has been killed after the grace. Once the program is ending (foundation::programIsEnding) it starts
+  // nothing and returns false.
   static QCoro::Task<bool> startKRO(std::string user, std::string password, int companyIndex);
   // The process id of the last start; none before the first.
   static std::optional<std::uint32_t> startedProcessId();

@@ -8,7 +8,8 @@
 //   arguments <TAB> argument ...
 //   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
 //
-// SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm.
+// SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm; with either option
+// it writes the line "sigterm" to the record file for every SIGTERM it notices.
 //
 // stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--term-delay-ms N] [--ignore-sigterm]
 //               [--record FILE] [host arguments]
@@ -50,13 +51,14 @@ class StandInHost {
     QObject::connect(&_server, &QLocalServer::newConnection, [this] { acceptConnections(); });
     QTimer::singleShot(_settings.windowDelayMs, [this] { openWindow(); });
     QTimer::singleShot(_settings.lifetimeMs, [] { QCoreApplication::exit(2); });
-    if (_settings.ignoreTerm) {
-      std::signal(SIGTERM, SIG_IGN);
-    } else if (_settings.termDelayMs > 0) {
+    if (_settings.ignoreTerm || _settings.termDelayMs > 0) {
       std::signal(SIGTERM, [](int) { termAsked = 1; });
       QObject::connect(&_termWatch, &QTimer::timeout, [this] {
         if (termAsked == 0) return;
-        _termWatch.stop();
+        termAsked = 0;
+        record({QStringLiteral("sigterm")});
+        if (_settings.ignoreTerm || _ending) return;
+        _ending = true;
         QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
       });
       _termWatch.start(10);
@@ -124,6 +126,7 @@ class StandInHost {
 
   Settings _settings;
   QTimer _termWatch;
+  bool _ending = false;
   QElapsedTimer _sinceWindowOpened;
   // Before the server: the server's sockets report their end to _buffers while the server goes.
   std::map<QLocalSocket*, QByteArray> _buffers;
