@@ -3,7 +3,9 @@
 // waits for the home page and ends the program the way the first argument names: "exit-question" presses
 // the window's close button and answers "Ja"; "sigterm" sends SIGTERM. "https-sigterm" runs the program on
 // the HTTPS road to the build's server addresses instead and sends SIGTERM a second after the login page
-// shows, while its requests wait for an answer or for the company list. Nothing of a test framework runs the
+// shows, while its requests wait for an answer or for the company list; "silent-https-sigterm" does the same
+// against a server on loopback that accepts every connection and never answers, so its requests are still
+// open at the end. Nothing of a test framework runs the
 // event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0 when
 // the program reached the home page (the login page on the HTTPS road) and ended on its own with code 0.
 
@@ -28,8 +30,10 @@
 #include "foundation/encrypted_file_store.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
+#include "vidarivoz/settings/settings_state.h"
 #include "support/demo_environment.h"
 #include "support/demo_host_data.h"
+#include "support/fake_http_server.h"
 #include "support/stand_in_host.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_window.h"
@@ -110,11 +114,12 @@ bool onRoute(wd_desktop::AppRoute route) { return router() != nullptr && router(
 
 int main(int argc, char** argv) {
   const std::string way = argc > 1 ? argv[1] : "";
-  if (way != "exit-question" && way != "sigterm" && way != "https-sigterm") {
-    std::fprintf(stderr, "usage: %s exit-question|sigterm|https-sigterm\n", argv[0]);
+  if (way != "exit-question" && way != "sigterm" && way != "https-sigterm" && way != "silent-https-sigterm") {
+    std::fprintf(stderr, "usage: %s exit-question|sigterm|https-sigterm|silent-https-sigterm\n", argv[0]);
     return 64;
   }
-  const bool https = way == "https-sigterm";
+  const bool silent = way == "silent-https-sigterm";
+  const bool https = way == "https-sigterm" || silent;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
@@ -137,8 +142,26 @@ int main(int argc, char** argv) {
   int code = 0;
   bool finished = false;
   std::string signedIn;
+  int silentConnections = 0;
   {
     std::optional<test_support::DemoEnvironment> environment;
+    // Takes every connection and reads nothing from it: a TLS handshake never completes.
+    std::optional<test_support::FakeHttpServer> silentServer;
+    if (silent) {
+      // Under the test runner the token requests carry no API key, so they go to this address too (the
+      // build knows keys only for its own addresses).
+      setenv("WD_TEST_RUNNER", "1", 1);
+      silentServer.emplace();
+      silentServer->setReading(false);
+      std::filesystem::create_directories(storage);
+      const foundation::StateStoreKey key = foundation::StateStoreKey::fromBuildSettings();
+      foundation::EncryptedFileStore(
+          foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key)
+          .write("SettingsBloc",
+                 vidarivoz::SettingsState::initial()
+                     .copyWith({.prodApiOverride = "https://127.0.0.1:" + std::to_string(silentServer->port())})
+                     .toJson());
+    }
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     } else {
@@ -198,6 +221,7 @@ int main(int argc, char** argv) {
     const auto records = foundation::EncryptedFileStore::recordsOf(
         foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key);
     if (records && records->contains("LogInBloc")) signedIn = records->at("LogInBloc").value("user", "");
+    if (silentServer) silentConnections = silentServer->connectionCount();
   }
   if (https) pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
 
@@ -205,6 +229,10 @@ int main(int argc, char** argv) {
   if (code != 0) std::fprintf(stderr, "exit code %d\n", code);
   if (!https && signedIn.empty()) {
     std::fprintf(stderr, "the state store holds no signed-in user\n");
+    passed = false;
+  }
+  if (silent && silentConnections == 0) {
+    std::fprintf(stderr, "no request reached the silent server\n");
     passed = false;
   }
   if (way == "exit-question") {
