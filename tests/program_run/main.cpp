@@ -5,9 +5,9 @@
 // the HTTPS road to the build's server addresses instead and sends SIGTERM a second after the login page
 // shows, while its requests wait for an answer or for the company list; "silent-https-sigterm" does the same
 // against a server on loopback that accepts every connection and never answers, so its requests are still
-// open at the end. Nothing of a test framework runs the
-// event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0 when
-// the program reached the home page (the login page on the HTTPS road) and ended on its own with code 0.
+// open at the end. Nothing of a test framework runs the event loop after the program has ended, so the
+// sanitizers judge the program's own end. Exit code 0 when the program reached the home page (the login page
+// on the HTTPS road) and ended on its own with code 0.
 
 #include <chrono>
 #include <csignal>
