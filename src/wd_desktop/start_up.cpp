@@ -30,6 +30,7 @@
 #include "foundation/errors.h"
 #include "foundation/event_loop_waits.h"
 #include "foundation/first_frame.h"
+#include "foundation/rest/http_wire.h"
 #include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
@@ -386,6 +387,9 @@ int runProgram(StartupOptions options) {
     }
     code = 1;
   }
+  // Requests still open (on a server that never answers) fail and no other starts, so what waits on them
+  // returns below and lets go of what it holds.
+  foundation::rest::ConnectionPool::closeAll();
   // Registered objects may hold Qt objects; they go while the application object exists.
   foundation::ServiceLocator::instance().reset();
   // The waits of what went with the window and the registrations end from the event loop: it runs once
@@ -398,12 +402,14 @@ int runProgram(StartupOptions options) {
 int runApplication(int argc, char** argv, RunOptions runOptions) {
   // The cipher and the fonts get ready beside the window's start.
   const foundation::CipherWarmUp cipherWarmUp;
-  const FontWarmUp fontWarmUp;
+  FontWarmUp fontWarmUp;
   QApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
   StartupOptions options;
   if (runOptions.exitAfterFirstPaint) options.afterFirstPaint = [] { QCoreApplication::exit(0); };
-  return runProgram(std::move(options));
+  const int code = runProgram(std::move(options));
+  fontWarmUp.finish();
+  return code;
 }
 
 }  // namespace wd_desktop

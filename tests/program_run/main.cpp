@@ -3,15 +3,16 @@
 // waits for the home page and ends the program the way the first argument names: "exit-question" presses
 // the window's close button and answers "Ja"; "sigterm" sends SIGTERM. "https-sigterm" runs the program on
 // the HTTPS road to the build's server addresses instead and sends SIGTERM a second after the login page
-// shows, while its requests wait for an answer or for the company list. "sigterm-twice" chooses another
-// employee on the login page and at once sends two SIGTERMs 5 ms apart: the choice must be in the state
-// file. "quit-in-grace-exit-question" and "quit-in-grace-sigterm" sign in with a host whose window never
-// opens in time, then as another employee, and quit (closing the window and "Ja", or SIGTERM) while the
-// earlier host has its grace to end (it ends a second after SIGTERM, or ignores it): no host may run after
-// the program has ended, and the other employee's host is never started. Nothing of a test framework runs
-// the event loop after the program has ended, so the sanitizers judge the program's own end. Exit code 0
-// when the program reached the home page (the login page on the HTTPS road and in the other ways) and
-// ended on its own with code 0.
+// shows, while its requests wait for an answer or for the company list; "silent-https-sigterm" does the same
+// against a server on loopback that accepts every connection and never answers, so its requests are still
+// open at the end. "sigterm-twice" chooses another employee on the login page and at once sends two SIGTERMs
+// 5 ms apart: the choice must be in the state file. "quit-in-grace-exit-question" and "quit-in-grace-sigterm"
+// sign in with a host whose window never opens in time, then as another employee, and quit (closing the
+// window and "Ja", or SIGTERM) while the earlier host has its grace to end (it ends a second after SIGTERM,
+// or ignores it): no host may run after the program has ended, and the other employee's host is never
+// started. Nothing of a test framework runs the event loop after the program has ended, so the sanitizers
+// judge the program's own end. Exit code 0 when the program reached the home page (the login page on the
+// HTTPS road and in the other ways) and ended on its own with code 0.
 
 #include <algorithm>
 #include <chrono>
@@ -42,8 +43,10 @@
 #include "foundation/service_locator.h"
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
+#include "vidarivoz/settings/settings_state.h"
 #include "support/demo_environment.h"
 #include "support/demo_host_data.h"
+#include "support/fake_http_server.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/login/log_in_bloc.h"
 #include "wd_desktop/app_router.h"
@@ -158,17 +161,22 @@ bool runs(std::uint32_t processId) {
 
 int main(int argc, char** argv) {
   const std::string way = argc > 1 ? argv[1] : "";
-  const std::vector<std::string> ways = {
-      "exit-question",        "sigterm", "https-sigterm", "sigterm-twice", "quit-in-grace-exit-question",
-      "quit-in-grace-sigterm"};
+  const std::vector<std::string> ways = {"exit-question",
+                                         "sigterm",
+                                         "https-sigterm",
+                                         "silent-https-sigterm",
+                                         "sigterm-twice",
+                                         "quit-in-grace-exit-question",
+                                         "quit-in-grace-sigterm"};
   if (std::find(ways.begin(), ways.end(), way) == ways.end()) {
     std::fprintf(stderr,
-                 "usage: %s exit-question|sigterm|https-sigterm|sigterm-twice|quit-in-grace-exit-question|"
-                 "quit-in-grace-sigterm\n",
+                 "usage: %s exit-question|sigterm|https-sigterm|silent-https-sigterm|sigterm-twice|"
+                 "quit-in-grace-exit-question|quit-in-grace-sigterm\n",
                  argv[0]);
     return 64;
   }
-  const bool https = way == "https-sigterm";
+  const bool silent = way == "silent-https-sigterm";
+  const bool https = way == "https-sigterm" || silent;
   const bool quitInGrace = way.starts_with("quit-in-grace-");
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
@@ -195,8 +203,26 @@ int main(int argc, char** argv) {
   std::optional<std::thread> terminations;
   std::uint32_t firstHost = 0;
   std::optional<std::uint32_t> lastHost;
+  int silentConnections = 0;
   {
     std::optional<test_support::DemoEnvironment> environment;
+    // Takes every connection and reads nothing from it: a TLS handshake never completes.
+    std::optional<test_support::FakeHttpServer> silentServer;
+    if (silent) {
+      // Under the test runner the token requests carry no API key, so they go to this address too (the
+      // build knows keys only for its own addresses).
+      setenv("WD_TEST_RUNNER", "1", 1);
+      silentServer.emplace();
+      silentServer->setReading(false);
+      std::filesystem::create_directories(storage);
+      const foundation::StateStoreKey key = foundation::StateStoreKey::fromBuildSettings();
+      foundation::EncryptedFileStore(
+          foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key)
+          .write("SettingsBloc",
+                 vidarivoz::SettingsState::initial()
+                     .copyWith({.prodApiOverride = "https://127.0.0.1:" + std::to_string(silentServer->port())})
+                     .toJson());
+    }
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     } else if (quitInGrace) {
@@ -313,6 +339,7 @@ int main(int argc, char** argv) {
     const auto records = foundation::EncryptedFileStore::recordsOf(
         foundation::EncryptedFileStore::keyFile(storage / wd_desktop::stateStoreFileName, key), key);
     if (records && records->contains("LogInBloc")) signedIn = records->at("LogInBloc").value("user", "");
+    if (silentServer) silentConnections = silentServer->connectionCount();
   }
   if (https) pelmor_connection::ApiInfoHelper::setDesktopOverride(std::nullopt);
 
@@ -348,6 +375,10 @@ int main(int argc, char** argv) {
                    arguments.size());
       passed = false;
     }
+  }
+  if (silent && silentConnections == 0) {
+    std::fprintf(stderr, "no request reached the silent server\n");
+    passed = false;
   }
   if (way == "exit-question") {
     const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;

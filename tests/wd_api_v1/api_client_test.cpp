@@ -666,6 +666,41 @@ TEST_F(ApiClientTest, ParallelRequestsShareSixConnectionsInTurn) {
   EXPECT_EQ(server.connectionCount(), 7);
 }
 
+// Closing the pools (the program ends) fails every request on a connection that waits for its answer and every
+// request waiting for a connection, as aborted sockets, and closes the connections; a later request fails the
+// same way without connecting.
+TEST_F(ApiClientTest, ClosingEveryPoolEndsItsRequestsAndStartsNoOther) {
+  constexpr int kCalls = 8;
+  server.setHolding(true);
+  std::vector<QCoro::Task<foundation::HttpResponse>> calls;
+  for (int i = 0; i < kCalls; ++i) {
+    calls.push_back(client.invokeAPI("/n" + std::to_string(i), "GET", {}, {}, {}, {}, std::nullopt, {}));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 6; }, 30000));
+
+  foundation::rest::ConnectionPool::closeAll();
+  auto expectAborted = [](QCoro::Task<foundation::HttpResponse> call, const std::string& path) {
+    try {
+      foundation::runSync(std::move(call));
+      ADD_FAILURE() << path << " answered";
+    } catch (const ApiException& e) {
+      EXPECT_EQ(e.messageText(), "Socket operation failed: GET " + path);
+      auto socket = std::dynamic_pointer_cast<const foundation::SocketException>(e.innerException());
+      ASSERT_TRUE(socket && socket->osError()) << path;
+      EXPECT_EQ(socket->osError()->code, foundation::OSError::connectionAborted) << path;
+    }
+  };
+  for (int i = 0; i < kCalls; ++i) {
+    expectAborted(std::move(calls[static_cast<std::size_t>(i)]), "/n" + std::to_string(i));
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnectionCount() == 0; }, 30000));
+
+  const int connections = server.connectionCount();
+  expectAborted(client.invokeAPI("/later", "GET", {}, {}, {}, {}, std::nullopt, {}), "/later");
+  EXPECT_EQ(server.connectionCount(), connections);
+  EXPECT_EQ(server.requests().size(), 6u);
+}
+
 // The user time-out guards a reused connection from the writing of a request until its answer begins, and
 // nothing else: a server that leaves a large body unread for longer still gets all of it on a fresh
 // connection, while a kept connection whose peer takes nothing more ends soon, reported as timed out.

@@ -96,6 +96,9 @@ MappedFailure mapFailure(const WireFailure& failure, const QUrl& url) {
       return socket("Connection timed out", OSError{OSError::timedOut, "Connection timed out"});
     case Kind::connectionReset:
       return socket("Connection reset by peer", OSError{OSError::connectionReset, "Connection reset by peer"});
+    case Kind::aborted:
+      return socket("Software caused connection abort",
+                    OSError{OSError::connectionAborted, "Software caused connection abort"});
     case Kind::socket:
       return socket(failure.message, std::nullopt);
     case Kind::tls:

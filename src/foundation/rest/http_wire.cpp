@@ -152,6 +152,11 @@ std::string kernelEndMessage(WireFailure::Kind kind) {
   return kind == WireFailure::Kind::timedOut ? "Connection timed out" : "Connection reset by peer";
 }
 
+WireFailure abortedFailure() { return WireFailure{WireFailure::Kind::aborted, "Software caused connection abort"}; }
+
+// Ends the exchanges under way on the pool's connections.
+void endExchangesOf(const ConnectionPool* pool);
+
 }  // namespace
 
 // A socket and what it is known by. On Linux a second descriptor of the socket is kept so that, once the
@@ -411,7 +416,18 @@ void ConnectionPool::closeIdle() {
 
 void ConnectionPool::close() {
   _closed = true;
+  // Requests waiting for a place go on without one and fail (sendOnce).
+  for (Slot* slot : std::exchange(_waiting, {})) {
+    if (const std::coroutine_handle<> waiter = std::exchange(slot->_waiter, nullptr)) {
+      resumeFromEventLoop(waiter, slot->_context.get());
+    }
+  }
   closeIdle();
+  endExchangesOf(this);
+}
+
+void ConnectionPool::closeAll() {
+  for (ConnectionPool* pool : std::vector<ConnectionPool*>(livePools())) pool->close();
 }
 
 // Places freed on the route go to its waiting slots, first come first served.
@@ -466,6 +482,12 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   }
   // The connection, when its answer left it fit for the next request.
   std::unique_ptr<Connection> takeReusable() { return _reusable ? std::move(_connection) : nullptr; }
+  // Ends the exchange on this side: it fails as aborted and its connection closes.
+  void abort() {
+    if (_result) return;
+    finish(abortedFailure());
+    if (_connection) _connection->socket->abort();
+  }
 
   // Only a pointer: GCC 12 destroys temporaries of a co_await expression twice.
   struct Awaiter {
@@ -920,6 +942,34 @@ void Exchange::finish(WireResult result) {
   }
 }
 
+// While it lives, closing the pool ends the exchange that the request's variable holds.
+class EndsWithPool {
+ public:
+  EndsWithPool(const ConnectionPool* pool, const std::shared_ptr<Exchange>& exchange)
+      : _pool(pool), _exchange(exchange) {
+    all().push_back(this);
+  }
+  ~EndsWithPool() { std::erase(all(), this); }
+  EndsWithPool(const EndsWithPool&) = delete;
+  EndsWithPool& operator=(const EndsWithPool&) = delete;
+
+  static void endAllOf(const ConnectionPool* pool) {
+    for (EndsWithPool* entry : std::vector<EndsWithPool*>(all())) {
+      if (entry->_pool == pool && entry->_exchange) entry->_exchange->abort();
+    }
+  }
+
+ private:
+  static std::vector<EndsWithPool*>& all() {
+    static std::vector<EndsWithPool*> entries;
+    return entries;
+  }
+  const ConnectionPool* _pool;
+  const std::shared_ptr<Exchange>& _exchange;
+};
+
+void endExchangesOf(const ConnectionPool* pool) { EndsWithPool::endAllOf(pool); }
+
 QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<ConnectionPool> pool) {
   Route route = routeFor(request.url);
   if (!pool) {
@@ -928,13 +978,17 @@ QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<Con
     WireResult result = co_await Exchange::Awaiter{exchange.get()};
     co_return result;
   }
+  // A closed pool starts nothing.
+  if (pool->closed()) co_return abortedFailure();
   ConnectionPool::Slot slot(pool, route.key, isIdempotent(request.method));
   co_await slot.place();
+  if (pool->closed()) co_return abortedFailure();
   const bool wasReused = slot.idle != nullptr;
   auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle), pool->userTimeout());
+  const EndsWithPool endsWithPool(pool.get(), exchange);
   exchange->start();
   WireResult result = co_await Exchange::Awaiter{exchange.get()};
-  if (wasReused && exchange->endedUnanswered()) {
+  if (wasReused && exchange->endedUnanswered() && !pool->closed()) {
     // The server closed the kept connection as the request went out: once more on a fresh one, in the
     // same place.
     exchange = std::make_shared<Exchange>(request, std::move(route), true, nullptr);

@@ -56,6 +56,7 @@ struct WireFailure {
     socket,    // any other socket failure, as the socket reports it
     tls,       // handshake or certificate
     protocol,  // malformed answer, bad or insecure redirect, too many redirects
+    aborted,   // ended on this side: its pool was closed
   };
   Kind kind;
   std::string message;
@@ -69,7 +70,8 @@ class Connection;
 // The connections of each origin (and proxy): at most `maxPerRoute` at once, in use or idle; a request that
 // finds them all in use waits for one, in the order of arrival. Idle ones are kept for reuse; each closes
 // after `idleTimeout`, when its peer sends anything or closes it, when the network changes, or when the pool
-// is closed; a closed pool keeps nothing that is handed back later.
+// is closed. Closing a pool also closes the connections in use: their requests, those waiting for a connection
+// and any made later fail as aborted.
 class ConnectionPool {
  public:
   static constexpr int idleTimeoutMs = 5000;
@@ -85,6 +87,9 @@ class ConnectionPool {
   class Slot;
 
   void close();
+  bool closed() const { return _closed; }
+  // Closes every pool; the program calls it as it ends, so no request waits on a server that never answers.
+  static void closeAll();
   std::size_t idleCount() const;
   // How long bytes of a request written on a reused connection may stay unacknowledged.
   std::chrono::milliseconds userTimeout() const { return _userTimeout; }

@@ -13,7 +13,9 @@ FontWarmUp::FontWarmUp() {
 #endif
 }
 
-FontWarmUp::~FontWarmUp() {
+FontWarmUp::~FontWarmUp() { finish(); }
+
+void FontWarmUp::finish() {
   if (_thread.joinable()) _thread.join();
 }
 

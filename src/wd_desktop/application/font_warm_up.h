@@ -10,7 +10,11 @@ namespace wd_desktop {
 class FontWarmUp {
  public:
   FontWarmUp();
+  // Joins the thread, when finish() has not.
   ~FontWarmUp();
+  // Waits until the warm-up has returned. Called while the application object exists: a load of
+  // fontconfig's configuration that returns after it has gone leaves 288 bytes that nothing frees.
+  void finish();
   FontWarmUp(const FontWarmUp&) = delete;
   FontWarmUp& operator=(const FontWarmUp&) = delete;
 
