@@ -701,9 +701,9 @@ TEST_F(ApiClientTest, ClosingEveryPoolEndsItsRequestsAndStartsNoOther) {
   EXPECT_EQ(server.requests().size(), 6u);
 }
 
-// The user time-out guards a reused connection from the writing of a request until its answer begins, and
-// nothing else: a server that leaves a large body unread for longer still gets all of it on a fresh
-// connection, while a kept connection whose peer takes nothing more ends soon, reported as timed out.
+// The user time-out guards the unacknowledged bytes of a request on a reused connection, and nothing else: a
+// server that leaves a large body unread for longer still gets all of it on a fresh connection, while a kept
+// connection whose peer takes nothing more ends soon, reported as timed out.
 // The largest buffer a TCP connection of this machine may grow to ("tcp_rmem" or "tcp_wmem"); 0 unknown.
 qsizetype largestTcpBuffer(const char* name) {
   QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
