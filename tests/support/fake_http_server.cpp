@@ -19,12 +19,8 @@
 #include <sys/socket.h>
 #endif
 #ifdef Q_OS_LINUX
-#include <arpa/inet.h>
 #include <linux/sockios.h>
-#include <netinet/in.h>
 #include <sys/ioctl.h>
-
-#include <filesystem>
 #endif
 
 namespace test_support {
@@ -259,25 +255,6 @@ bool FakeHttpServer::sendUnasked(const std::string& bytes, bool thenClose) {
     for (QTcpSocket* socket : sockets) socket->abort();
   }
   return delivered;
-}
-
-std::vector<int> FakeHttpServer::clientDescriptors() const {
-  std::vector<int> descriptors;
-#ifdef Q_OS_LINUX
-  std::vector<int> open;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    open.push_back(std::stoi(entry.path().filename().string()));
-  }
-  for (const int descriptor : open) {
-    sockaddr_in peer{};
-    socklen_t length = sizeof peer;
-    if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
-        ntohs(peer.sin_port) == port()) {
-      descriptors.push_back(descriptor);
-    }
-  }
-#endif
-  return descriptors;
 }
 
 void FakeHttpServer::answer(QTcpSocket* socket, const RecordedRequest& request) {

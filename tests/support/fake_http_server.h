@@ -92,9 +92,6 @@ class FakeHttpServer : public QObject {
   // client's sockets have not looked at them yet. False when that takes more than 10 seconds.
   bool sendUnasked(const std::string& bytes, bool thenClose);
 
-  // The descriptors this process holds of the client ends of connections to this server (Linux; else none).
-  std::vector<int> clientDescriptors() const;
-
  private:
   struct Connection;
   void onNewConnection();

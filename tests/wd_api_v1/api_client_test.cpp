@@ -5,18 +5,9 @@
 
 #include <set>
 
-#include <QBuffer>
-#include <QFile>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
-
-#ifdef Q_OS_LINUX
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#endif
 
 #include "foundation/errors.h"
 #include "foundation/rest/http_wire.h"
@@ -699,110 +690,6 @@ TEST_F(ApiClientTest, ClosingEveryPoolEndsItsRequestsAndStartsNoOther) {
   expectAborted(client.invokeAPI("/later", "GET", {}, {}, {}, {}, std::nullopt, {}), "/later");
   EXPECT_EQ(server.connectionCount(), connections);
   EXPECT_EQ(server.requests().size(), 6u);
-}
-
-// The user time-out guards the unacknowledged bytes of a request on a reused connection, and nothing else: a
-// server that leaves a large body unread for longer still gets all of it on a fresh connection, while a kept
-// connection whose peer takes nothing more ends soon, reported as timed out.
-// The largest buffer a TCP connection of this machine may grow to ("tcp_rmem" or "tcp_wmem"); 0 unknown.
-qsizetype largestTcpBuffer(const char* name) {
-  QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QList<QByteArray> sizes = file.readAll().simplified().split(' ');
-  return sizes.size() == 3 ? sizes[2].toLongLong() : 0;
-}
-
-TEST_F(ApiClientTest, TheUserTimeOutEndsOnlyAStuckRequestOnAReusedConnection) {
-  using foundation::rest::WireFailure;
-  using foundation::rest::WireRequest;
-  using std::chrono::milliseconds;
-  auto pool = std::make_shared<foundation::rest::ConnectionPool>();
-  pool->setUserTimeout(milliseconds(1000));
-  const auto body = std::make_shared<const QByteArray>(16 * 1024 * 1024, 'b');
-  // The stuck body must outgrow what the two kernels can take in, or it is all acknowledged and nothing is
-  // left to time out: the receiver's buffer may grow to the largest receive size while the first body is read.
-  const auto stuckBody = std::make_shared<const QByteArray>(
-      std::max<qsizetype>(body->size(), largestTcpBuffer("tcp_rmem") + largestTcpBuffer("tcp_wmem") + body->size()),
-      'b');
-  auto request = [&](std::string method, std::shared_ptr<const QByteArray> content = nullptr) {
-    WireRequest wire{.url = QUrl(QString::fromStdString(server.baseUrl() + "/big")), .method = std::move(method)};
-    if (content) {
-      wire.bodyLength = content->size();
-      wire.body = [content] {
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(*content);
-        buffer->open(QIODevice::ReadOnly);
-        return std::unique_ptr<QIODevice>(std::move(buffer));
-      };
-    }
-    return wire;
-  };
-
-  // A fresh connection: the server reads nothing for three times the user time-out, then all of it.
-  server.setReading(false);
-  QTimer::singleShot(3000, &server, [this] { server.setReading(true); });
-  const auto answered = foundation::runSync(foundation::rest::sendRequest(request("POST", body), pool));
-  ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(answered))
-      << std::get<WireFailure>(answered).message;
-  EXPECT_EQ(std::get<foundation::HttpResponse>(answered).statusCode, 200);
-  ASSERT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(server.lastRequest().body.size(), static_cast<std::size_t>(body->size()));
-
-  // A kept connection whose server stops taking anything: the request fails, timed out, well before a
-  // transfer would have ended by itself.
-  const auto kept = foundation::runSync(foundation::rest::sendRequest(request("GET"), pool));
-  ASSERT_TRUE(std::holds_alternative<foundation::HttpResponse>(kept));
-  ASSERT_EQ(pool->idleCount(), 1u);
-  const int connections = server.connectionCount();
-  server.setReading(false);
-  const auto started = std::chrono::steady_clock::now();
-  const auto stuck = foundation::runSync(foundation::rest::sendRequest(request("PUT", stuckBody), pool));
-  const auto took = std::chrono::steady_clock::now() - started;
-  server.setReading(true);
-  const auto* failed = std::get_if<WireFailure>(&stuck);
-  ASSERT_TRUE(failed);
-  EXPECT_EQ(failed->kind, WireFailure::Kind::timedOut);
-  EXPECT_EQ(failed->message, "Connection timed out");
-  EXPECT_LT(took, std::chrono::seconds(30));
-  EXPECT_EQ(server.connectionCount(), connections) << "not sent again";
-}
-
-// Once the server has acknowledged the whole request on a reused connection, the user time-out is off: a
-// server that takes its time to answer is watched by keep-alive alone, and the answer still arrives.
-TEST_F(ApiClientTest, TheUserTimeOutIsOffOnceTheRequestIsAcknowledged) {
-#ifndef Q_OS_LINUX
-  GTEST_SKIP() << "the user time-out is a Linux socket option";
-#else
-  auto userTimeouts = [this] {
-    std::set<unsigned int> values;
-    for (const int descriptor : server.clientDescriptors()) {
-      unsigned int value = 0;
-      socklen_t length = sizeof value;
-      if (::getsockopt(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, &value, &length) == 0) values.insert(value);
-    }
-    return values;
-  };
-  const RequestBody largeBody = RequestBody::fromJson(Json::array({std::string(4 * 1024 * 1024, 'x')}));
-  struct Case {
-    const char* method;
-    RequestBody body;
-  };
-  const Case cases[] = {{"GET", {}}, {"PUT", largeBody}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.method);
-    invoke({});  // leaves a kept connection
-    const int connections = server.connectionCount();
-    server.setHolding(true);
-    auto pending = client.invokeAPI("/held", c.method, {}, c.body, {}, {}, std::string("application/json"), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount() == 1; }, 30000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return userTimeouts() == std::set<unsigned int>{0}; }, 30000))
-        << "the user time-out stays set on the connection";
-    server.setHolding(false);
-    server.answerOldestHeld();
-    EXPECT_EQ(foundation::runSync(std::move(pending)).statusCode, 200);
-    EXPECT_EQ(server.connectionCount(), connections) << "the kept connection served the request";
-  }
-#endif
 }
 
 // No descriptor of a connection, kept or in use, passes to a program started meanwhile.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <optional>
@@ -16,11 +15,9 @@
 #include <QTimer>
 
 #ifdef Q_OS_LINUX
-#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,8 +42,6 @@ constexpr int64_t kMaxBodyReserve = 64 * 1024 * 1024;
 constexpr qint64 kWriteChunk = 64 * 1024;
 // The body is handed to the socket while less than this waits to be written.
 constexpr qint64 kWriteAhead = 256 * 1024;
-// How often a request still unacknowledged is looked at again.
-constexpr std::chrono::milliseconds kAcknowledgementCheck{100};
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -190,28 +185,7 @@ class Connection {
     if (_duplicate < 0) _duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 #endif
   }
-  // While set, request bytes the peer leaves unacknowledged (or its window closed) that long end the
-  // connection; zero takes it off.
-  void setUserTimeout(std::chrono::milliseconds timeout) {
-#ifdef Q_OS_LINUX
-    if (_duplicate < 0) return;
-    const auto value = static_cast<unsigned int>(timeout.count());
-    ::setsockopt(_duplicate, IPPROTO_TCP, TCP_USER_TIMEOUT, &value, sizeof value);
-#else
-    (void)timeout;
-#endif
-  }
-  // Whether the peer has acknowledged everything handed to the kernel (off Linux nothing is guarded).
-  bool acknowledged() const {
-#ifdef Q_OS_LINUX
-    int unacknowledged = 0;
-    return _duplicate >= 0 && ::ioctl(_duplicate, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
-#else
-    return true;
-#endif
-  }
-  // How the kernel ended the connection: timed out (unanswered retransmissions or probes, or the user
-  // time-out) or reset; nothing while it is open or was closed in order. Takes the socket's pending error.
+  // How the kernel ended the connection: timed out (unanswered retransmissions or probes) or reset; nothing while it is open or was closed in order. Takes the socket's pending error.
   // `seenClosed`: the socket saw the end as a close or a reset. It takes a reset's error itself, so then
   // only an error still pending can make it a time-out; a time-out reaches the socket as an error.
   std::optional<WireFailure::Kind> kernelEnd(bool seenClosed) const {
@@ -456,16 +430,9 @@ namespace {
 // One request and its answer over one connection: a fresh one, or a reused one handed in.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  // `pooled`: the connection may serve further requests; `reused`: one that has served some already, guarded
-  // by `userTimeout` from the writing of the request until the peer has acknowledged all of it or its answer
-  // begins.
-  Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused,
-           std::chrono::milliseconds userTimeout = {})
-      : _request(request),
-        _route(std::move(route)),
-        _pooled(pooled),
-        _connection(std::move(reused)),
-        _userTimeout(userTimeout) {}
+  // `pooled`: the connection may serve further requests; `reused`: one that has served some already.
+  Exchange(const WireRequest& request, Route route, bool pooled, std::unique_ptr<Connection> reused)
+      : _request(request), _route(std::move(route)), _pooled(pooled), _connection(std::move(reused)) {}
   ~Exchange() { _context.reset(); }  // no more signals reach this object
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
@@ -514,18 +481,12 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   // The kernel's own cause when it ended the connection, else the given failure.
   void failByKernelOr(WireFailure::Kind kind, std::string message, int socketError);
   void finish(WireResult result);
-  void answerBegun();
-  void checkAcknowledged();
-  void unguard();
 
   WireRequest _request;
   Route _route;
   bool _pooled;
   bool _reusable = false;
   std::unique_ptr<Connection> _connection;
-  const std::chrono::milliseconds _userTimeout;
-  bool _guarded = false;  // the user time-out is set on the connection
-  QTimer _acknowledgement;  // looks again whether the request is acknowledged
   std::unique_ptr<QObject> _context = std::make_unique<QObject>();
   std::unique_ptr<QObject> _resumeContext = std::make_unique<QObject>();
   std::unique_ptr<QIODevice> _body;
@@ -549,14 +510,6 @@ void Exchange::start() {
     return;
   }
   if (_connection) {
-    // A kept connection may have died unnoticed while it was idle: unacknowledged request bytes end it.
-    if (_userTimeout.count() > 0) {
-      _connection->setUserTimeout(_userTimeout);
-      _guarded = true;
-      _acknowledgement.setSingleShot(true);
-      _acknowledgement.setInterval(kAcknowledgementCheck);
-      QObject::connect(&_acknowledgement, &QTimer::timeout, _context.get(), [this] { checkAcknowledged(); });
-    }
     connectSignals();
     onConnected();
     return;
@@ -637,7 +590,6 @@ void Exchange::pump() {
     socket().write(chunk);
   }
   if (_body && _bodySent >= _request.bodyLength) _body.reset();
-  checkAcknowledged();
 }
 
 void Exchange::onError(QAbstractSocket::SocketError error) {
@@ -722,7 +674,7 @@ bool Exchange::readBody() {
   const qint64 got = socket().read(body.data() + old, wanted);
   body.resize(old + static_cast<std::size_t>(std::max<qint64>(got, 0)));
   if (got <= 0) return false;
-  answerBegun();
+  _received = true;
   if (!toClose) _remaining -= got;
   return true;
 }
@@ -755,7 +707,7 @@ void Exchange::parse() {
         if (!line) {
           const QByteArray more = socket().read(std::max<qint64>(socket().bytesAvailable(), 0));
           if (more.isEmpty()) return;
-          answerBegun();
+          _received = true;
           _in += more;
           break;
         }
@@ -901,29 +853,6 @@ void Exchange::failByKernelOr(WireFailure::Kind kind, std::string message, int s
   fail(kind, std::move(message), socketError);
 }
 
-// From the first byte of the answer on, a slow peer is no dead one: the user time-out is off again.
-void Exchange::answerBegun() {
-  _received = true;
-  unguard();
-}
-
-// The user time-out guards only request bytes the peer has not acknowledged: once it has all of them, it is off
-// and keep-alive alone watches the connection. Looked at when writing ends and then now and again.
-void Exchange::checkAcknowledged() {
-  if (!_guarded || _result || _body) return;
-  const auto* tls = qobject_cast<const QSslSocket*>(&socket());
-  const bool handedOver = socket().bytesToWrite() == 0 && (!tls || tls->encryptedBytesToWrite() == 0);
-  if (handedOver && _connection->acknowledged()) return unguard();
-  if (!_acknowledgement.isActive()) _acknowledgement.start();
-}
-
-void Exchange::unguard() {
-  if (!_guarded) return;
-  _guarded = false;
-  _acknowledgement.stop();
-  _connection->setUserTimeout(std::chrono::milliseconds(0));
-}
-
 void Exchange::finish(WireResult result) {
   if (_result) return;
   _result = std::move(result);
@@ -984,7 +913,7 @@ QCoro::Task<WireResult> sendOnce(const WireRequest& request, std::shared_ptr<Con
   co_await slot.place();
   if (pool->closed()) co_return abortedFailure();
   const bool wasReused = slot.idle != nullptr;
-  auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle), pool->userTimeout());
+  auto exchange = std::make_shared<Exchange>(request, route, true, std::move(slot.idle));
   const EndsWithPool endsWithPool(pool.get(), exchange);
   exchange->start();
   WireResult result = co_await Exchange::Awaiter{exchange.get()};

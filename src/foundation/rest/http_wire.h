@@ -5,13 +5,10 @@
 // whose reused connection closed before any byte of the answer arrived, or answered 408, is sent once more on
 // a fresh connection. Anything else is never sent twice here: a connection that ends before the answer is
 // complete is reported, so the caller alone decides whether to try again. Every connection probes its peer
-// (TCP keep-alive): one whose peer stays silent for 90 seconds is ended. On a reused connection a request
-// whose bytes stay unacknowledged for the pool's user time-out (20 seconds) ends the connection; once the
-// peer has acknowledged the whole request or its answer begins, keep-alive alone watches. A fresh connection
-// has no such bound. A connection the peer resets is reported as reset, one the kernel gives up on as timed
-// out.
+// (TCP keep-alive): one whose peer stays silent for 90 seconds is ended. No time-out of its own is set: request
+// bytes the peer does not acknowledge are sent again for as long as the system retries. A connection the peer
+// resets is reported as reset, one the kernel gives up on as timed out.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -76,7 +73,6 @@ class ConnectionPool {
  public:
   static constexpr int idleTimeoutMs = 5000;
   static constexpr int maxPerRoute = 6;
-  static constexpr std::chrono::milliseconds defaultUserTimeout{20000};
 
   ConnectionPool();
   ~ConnectionPool();
@@ -91,9 +87,6 @@ class ConnectionPool {
   // Closes every pool; the program calls it as it ends, so no request waits on a server that never answers.
   static void closeAll();
   std::size_t idleCount() const;
-  // How long bytes of a request written on a reused connection may stay unacknowledged.
-  std::chrono::milliseconds userTimeout() const { return _userTimeout; }
-  void setUserTimeout(std::chrono::milliseconds timeout) { _userTimeout = timeout; }
   // Closes the idle connections of every pool: none of them is trusted once the network has changed.
   static void networkChanged();
 
@@ -112,7 +105,6 @@ class ConnectionPool {
   // Slots waiting for a place, in order of arrival.
   std::deque<Slot*> _waiting;
   bool _closed = false;
-  std::chrono::milliseconds _userTimeout = defaultUserTimeout;
   // What the idle connections' signals reach this pool through; gone with the pool.
   std::shared_ptr<ConnectionPool*> _self = std::make_shared<ConnectionPool*>(this);
 };

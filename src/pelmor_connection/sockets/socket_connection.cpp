@@ -16,11 +16,9 @@ using NativeSocket = SOCKET;
 #include <sys/socket.h>
 using NativeSocket = int;
 #endif
-#ifndef Q_OS_WIN
-#include <sys/ioctl.h>
-#endif
 #ifdef Q_OS_LINUX
 #include <linux/sockios.h>
+#include <sys/ioctl.h>
 #endif
 
 #include "foundation/errors.h"
@@ -61,9 +59,8 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
 
   // The number of the connection the request's frames were written on; 0 while they wait for one.
   uint64_t sentOn = 0;
-  // The bytes written on that connection up to the request's last byte, and those read from it by then.
+  // The bytes written on that connection up to the request's last byte.
   uint64_t writtenThrough = 0;
-  uint64_t readBefore = 0;
 
   // Lives until the answer comes: the owner of waits that matter only while it is missing.
   const QObject* unanswered() const { return _unanswered.get(); }
@@ -101,18 +98,6 @@ std::optional<uint64_t> unacknowledgedBytes([[maybe_unused]] qintptr descriptor)
 #else
   return std::nullopt;
 #endif
-}
-
-// The bytes received that wait in the kernel to be read.
-uint64_t unreadBytes(qintptr descriptor) {
-#ifdef Q_OS_WIN
-  u_long bytes = 0;
-  if (::ioctlsocket(static_cast<NativeSocket>(descriptor), FIONREAD, &bytes) != 0) return 0;
-#else
-  int bytes = 0;
-  if (::ioctl(static_cast<int>(descriptor), FIONREAD, &bytes) != 0 || bytes < 0) return 0;
-#endif
-  return static_cast<uint64_t>(bytes);
 }
 
 bool isMultipart(const std::optional<std::string>& contentType) {
@@ -256,7 +241,6 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
     // Only this connection can bring the answer.
     pending->second->sentOn = self->_openedConnections;
     pending->second->writtenThrough = self->_bytesWritten;
-    pending->second->readBefore = self->_bytesRead;
   }
 }
 
@@ -311,7 +295,6 @@ void SocketConnection::_open() {
     _openedAtMicros = _clock->now().microsecondsSinceEpoch();
     _frameReceived = false;
     _bytesWritten = 0;
-    _bytesRead = 0;
     qCInfo(lcPelmorConnection) << "host socket connected to" << foundation::qtext(_connectionData->host)
                                << _connectionData->port;
   });
@@ -392,7 +375,6 @@ void SocketConnection::_closeCurrentSocket() {
 
 void SocketConnection::_onSocketData(std::string_view bytes) {
   _lastBytesMicros = _clock->now().microsecondsSinceEpoch();
-  _bytesRead += bytes.size();
   FrameAssembler::Frames read = _frames.push(bytes);
   if (!read.frames.empty()) _frameReceived = true;
   for (IncommingData& frame : read.frames) _onFrame(std::move(frame));
@@ -451,22 +433,14 @@ void SocketConnection::_onEndTransmissionFrame(const MyUuid& id) {
 void SocketConnection::_verifyUnhandledRequests(const MyUuid& id) {
   const auto pending = _pendingRequests.find(id);
   if (pending == _pendingRequests.end()) return;
-  // Part of it still on its way to the host (ending the connection keeps that part from it), or nothing came
-  // on the connection since it was written (the host no longer serves it): the connection ends, the requests
-  // written after it are answered as lost with it, and the next ones go out on a new one. A request handed
-  // over whole on a connection that still brings bytes times out alone; a late answer to it is dropped by its
-  // id.
-  if (_socket != nullptr && pending->second->sentOn == _openedConnections &&
-      (!_hasReadSince(*pending->second) || _isPartUnsent(*pending->second))) {
-    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out"));
+  // Part of it still on its way to the host: ending the connection keeps that part from it, and answers
+  // the requests written after it as lost with the connection. A request handed over whole times out alone;
+  // a late answer to it is dropped by its id.
+  if (_socket != nullptr && pending->second->sentOn == _openedConnections && _isPartUnsent(*pending->second)) {
+    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out before all of it was sent"));
     return;
   }
   _onTimeoutFrame(id);
-}
-
-bool SocketConnection::_hasReadSince(const PendingAnswer& answer) const {
-  return _bytesRead > answer.readBefore ||
-         (_socket->isValid() && unreadBytes(_socket->socketDescriptor()) > 0);
 }
 
 bool SocketConnection::_isPartUnsent(const PendingAnswer& answer) const {

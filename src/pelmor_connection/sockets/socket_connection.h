@@ -87,14 +87,13 @@ class SocketConnection : public QObject {
 
   // The host's answer (status, headers, body) to one request, or the 504 answer when the host gives up,
   // nothing arrives within the time-out, or the connection the request went out on ends before its answer.
-  // A request that times out after the host's kernel has acknowledged all of it, on a connection that has
-  // brought bytes since it was written, gets the 504 answer alone: the connection and the other requests on
-  // it go on, and a late answer to it is dropped. One that times out while part of it is not (in the socket's
-  // buffer or unacknowledged in the kernel's send queue; where the platform does not tell the kernel's,
-  // always), or after which the connection brought no byte, ends the connection with a reset, so nothing
-  // more of it reaches the host; the requests written after it get the 504 answer with it, and the next
-  // ones go out on a new connection. The path may hold percent-escapes; they are decoded before sending
-  // (ArgumentError for a malformed escape). A multipart request sends only its end frame.
+  // A request that times out after the host's kernel has acknowledged all of it gets the 504 answer alone:
+  // the connection and the other requests on it go on, and a late answer to it is dropped. One that times
+  // out while part of it is not (in the socket's buffer or unacknowledged in the kernel's send queue; where
+  // the platform does not tell the kernel's, always) ends the connection with a reset, so nothing more of it
+  // reaches the host; the requests written after it get the 504 answer with it. The path may hold
+  // percent-escapes; they are decoded before sending (ArgumentError for a malformed escape). A multipart
+  // request sends only its end frame.
   QCoro::Task<foundation::HttpResponse> invokeAPI(std::string path, std::string method,
                                                   std::vector<IQueryParam> queryParams,
                                                   std::shared_ptr<const foundation::Json> body,
@@ -142,8 +141,6 @@ class SocketConnection : public QObject {
   void _onTimeoutFrame(const MyUuid& id);
   void _onEndTransmissionFrame(const MyUuid& id);
   void _verifyUnhandledRequests(const MyUuid& id);
-  // Whether the open connection brought bytes (read or waiting in the kernel) since the request was written.
-  bool _hasReadSince(const PendingAnswer& answer) const;
   // Whether bytes of the request, written on the open connection, may still be kept from the host.
   bool _isPartUnsent(const PendingAnswer& answer) const;
   // The answer of a request whose end frame came, or the 504 answer when the frames make none. Takes the
@@ -167,7 +164,6 @@ class SocketConnection : public QObject {
   int64_t _openedAtMicros = 0;   // when the open connection opened (clock time)
   bool _frameReceived = false;   // the open connection brought a complete frame
   uint64_t _bytesWritten = 0;    // handed to the open connection so far
-  uint64_t _bytesRead = 0;       // read from the open connection so far
 
   PendingAnswers _pendingRequests;
   std::unordered_map<MyUuid, std::vector<std::string>, MyUuidHash> _fileChunks;

@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -421,36 +423,46 @@ TEST_F(WaitingRequestsReplay, ADeliveredRequestWhoseDeleteMeetsALockIsNeverSentA
   EXPECT_FALSE(read(3));
 }
 
-// Records the longest pause between the ticks of a 10 ms timer of the event loop while it lives.
-class EventLoopGaps {
+// Records as one sequence each lock wait that a statement of a company's connection begins ("W") and, for
+// each, the turn of the event loop after it ("T"). While it lives the waits fail at once: only the order
+// matters here, so that no machine's speed decides the outcome.
+class LockWaits {
  public:
-  EventLoopGaps() {
-    _timer.setInterval(10);
-    QObject::connect(&_timer, &QTimer::timeout, [this] {
-      _longest = std::max(_longest, _sinceTick.restart());
-      ++_ticks;
-    });
-    _sinceTick.start();
-    _timer.start();
+  explicit LockWaits(std::vector<std::string> companies) : _companies(std::move(companies)) {
+    for (const std::string& company : _companies) {
+      sqlite3_busy_handler(LocalDatabaseHandler::getLocalDatabase(company).database().getHandle(), &onBusy, this);
+    }
   }
-  // The longest pause, once the timer has fired after what ran before.
-  qint64 longest() {
-    const int ticks = _ticks;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return _ticks > ticks; }, 10'000));
-    return _longest;
+  ~LockWaits() {
+    // The usual lock wait again.
+    for (const std::string& company : _companies) {
+      LocalDatabase& database = LocalDatabaseHandler::getLocalDatabase(company);
+      database.setLockWait(database.lockWait());
+    }
   }
+  LockWaits(const LockWaits&) = delete;
+  LockWaits& operator=(const LockWaits&) = delete;
+
+  const std::string& sequence() const { return _sequence; }
+  std::size_t count() const { return static_cast<std::size_t>(std::ranges::count(_sequence, 'W')); }
 
  private:
-  QTimer _timer;
-  QElapsedTimer _sinceTick;
-  qint64 _longest = 0;
-  int _ticks = 0;
+  static int onBusy(void* self, int) {
+    auto* waits = static_cast<LockWaits*>(self);
+    waits->_sequence += 'W';
+    QMetaObject::invokeMethod(&waits->_context, [waits] { waits->_sequence += 'T'; }, Qt::QueuedConnection);
+    return 0;
+  }
+
+  std::vector<std::string> _companies;
+  std::string _sequence;
+  QObject _context;
 };
 
 // Forty delivered requests of two companies whose deletes meet another program's read transaction for longer
 // than a statement's lock wait, all through the run: each company stops sending at its first delivered
 // request whose delete fails, so one per company is remembered, and the passes after it wait for one lock per
-// company, a turn of the event loop apart. The lock outlasts the end: the next run sends the remembered ones
+// company, each on a turn of the event loop of its own. The lock outlasts the end: the next run sends the remembered ones
 // again, and only they go out twice.
 TEST_F(WaitingRequestsReplay, UnderALockAtMostOneDeliveredRequestPerCompanyIsRememberedAndGoesAgain) {
   constexpr int kRowsPerCompany = 20;
@@ -464,12 +476,15 @@ TEST_F(WaitingRequestsReplay, UnderALockAtMostOneDeliveredRequestPerCompanyIsRem
     EXPECT_EQ(readers.back()->execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(),
               kRowsPerCompany);
   }
-  EventLoopGaps gaps;
-  start();
-  finishPass();
-  nextPass();
-  nextPass();
-  EXPECT_LT(gaps.longest(), 1'000);
+  {
+    const LockWaits waits({"F1", "F2"});
+    start();
+    finishPass();
+    nextPass();
+    nextPass();
+    EXPECT_EQ(waits.count(), 6u) << waits.sequence();
+    EXPECT_EQ(waits.sequence().find("WW"), std::string::npos) << waits.sequence();
+  }
   EXPECT_EQ(sentKeys(), (std::vector<std::string>{"D1", "E1"}));
 
   // The program ends while the lock is still held.
@@ -499,8 +514,8 @@ TEST_F(WaitingRequestsReplay, UnderALockAtMostOneDeliveredRequestPerCompanyIsRem
 }
 
 // Ten stored requests that cannot be sent, while another program's read transaction keeps their failures from
-// being recorded: the company's walk ends at the first failure that cannot be recorded, so the event loop
-// never stands still for one lock wait after another. The rows stay as they were and each failure reaches the
+// being recorded: the company's walk ends at the first failure that cannot be recorded, so no lock wait
+// follows another without a turn of the event loop between them. The rows stay as they were and each failure reaches the
 // program's log once; once the lock is gone they are counted and then left for their pause.
 TEST_F(WaitingRequestsReplay, RequestsThatCannotBeSentNeverHoldTheEventLoopForOneLockWaitAfterAnother) {
   constexpr int kRows = 10;
@@ -510,11 +525,14 @@ TEST_F(WaitingRequestsReplay, RequestsThatCannotBeSentNeverHoldTheEventLoopForOn
   SQLite::Database reader(filePath("F1"), SQLite::OPEN_READONLY);
   reader.exec("BEGIN");
   EXPECT_EQ(reader.execAndGet("SELECT COUNT(*) FROM db_waiting_requests").getInt(), kRows);
-  EventLoopGaps gaps;
-  start();
-  finishPass();
-  nextPass();
-  EXPECT_LT(gaps.longest(), 1'000);
+  {
+    const LockWaits waits({"F1"});
+    start();
+    finishPass();
+    nextPass();
+    EXPECT_EQ(waits.count(), 2u) << waits.sequence();
+    EXPECT_EQ(waits.sequence().find("WW"), std::string::npos) << waits.sequence();
+  }
   reader.exec("COMMIT");
   for (int id = 1; id <= kRows; ++id) EXPECT_EQ(read(id)->requestCounter, 0) << id;
   EXPECT_EQ(warnings.containing("requestId:1 company:F1 request cannot be sent"), 1u);

@@ -482,49 +482,85 @@ TEST_F(SocketConnectionTest, ARequestHandedOverWholeTimesOutAloneAndTheOthersKee
   EXPECT_TRUE(connection->isConnected());
 }
 
-// One request every 200 ms; after five the host's worker for the connection hangs while the host goes on
-// accepting connections. The host takes every request whole, but the connection brings nothing after them:
-// the first time-out ends it, the requests written on it meanwhile get the 504 answer with it, and the next
-// ones are answered on a new connection.
-TEST_F(SocketConnectionTest, AConnectionTheHostNoLongerServesIsReplacedAtTheFirstTimeout) {
+// A host that works through its requests in order and is busy on one past its time-out, while more are
+// written on the same connection: on a fresh connection with the answer just after the time-out, and on one
+// that has served with the answer long after it. The slow request gets the 504 answer alone; the others get
+// their own answers once the host goes on, on the one connection.
+TEST_F(SocketConnectionTest, ARequestAnsweredAfterItsTimeoutHoldsUpNoneWrittenAfterIt) {
+  struct Case {
+    const char* name;
+    int servedBefore;
+    std::chrono::milliseconds busy;  // from the slow request's arrival until the host goes on
+    std::chrono::milliseconds step;  // between the requests written meanwhile
+    int meanwhile;
+  };
+  const Case cases[] = {
+      {"fresh connection, answered just after the time-out", 0, 5'050ms, 100ms, 20},
+      {"a connection that has served, answered long after the time-out", 3, 6'500ms, 2s, 3},
+  };
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.setClock(clock);
+  std::chrono::milliseconds busy{0};
+  int64_t busyUntil = 0;  // clock time in microseconds
+  host.setFallback([&](const test_support::HostRequest& request) {
+    const int64_t now = clock->now().microsecondsSinceEpoch();
+    if (request.path() == "/v1/slow") busyUntil = now + std::chrono::microseconds(busy).count();
+    return HostAnswer::json(200, request.path())
+        .after(std::chrono::milliseconds(std::max<int64_t>(0, busyUntil - now) / 1000));
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    busy = c.busy;
+    auto connection = open({.requestTimeout = 5s, .clock = clock});
+    const std::size_t connections = host.connectionCount();
+    for (int i = 0; i < c.servedBefore; ++i) EXPECT_EQ(await(get(*connection, "/v1/before")).statusCode, 200);
+    const std::size_t asked = host.requests().size();
+    const auto slow = get(*connection, "/v1/slow");
+    std::vector<std::shared_ptr<Outcome>> later;
+    for (int i = 0; i < c.meanwhile; ++i) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == asked + 1 + later.size(); }, kWaitMs));
+      clock->advance(c.step);
+      later.push_back(get(*connection, "/v1/later/" + std::to_string(i)));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == asked + 1 + later.size(); }, kWaitMs));
+    // To the moment the host goes on: no time-out of the later requests is due yet.
+    clock->advance(c.busy - c.step * c.meanwhile);
+    expectTimeoutAnswer(await(slow));
+    for (int i = 0; i < c.meanwhile; ++i) {
+      SCOPED_TRACE(i);
+      const HttpResponse response = await(later[i]);
+      EXPECT_EQ(response.statusCode, 200);
+      EXPECT_EQ(response.bodyBytes, "/v1/later/" + std::to_string(i));
+    }
+    EXPECT_EQ(host.connectionCount(), connections);
+    EXPECT_TRUE(connection->isConnected());
+  }
+}
+
+// A host that stops serving a connection and keeps it open: each request on it gets the 504 answer after the
+// time-out, and the connection stays until the host ends it; the requests after that go out on a new one.
+TEST_F(SocketConnectionTest, AConnectionTheHostNoLongerServesAnswers504UntilTheHostEndsIt) {
   auto clock = std::make_shared<test_support::FakeClock>();
   clock->setAutoAdvance(false);
   host.setFallback(
       [](const test_support::HostRequest& request) { return HostAnswer::json(200, request.path()); });
-  constexpr auto kStep = 200ms;
-  constexpr int kHangAfter = 5;
-  constexpr int kOnTheHungConnection = 15;  // sent within the 3 s time-out of the first of them
   auto connection = open({.requestTimeout = 3s, .clock = clock});
-  const auto path = [](int i) { return "/v1/request/" + std::to_string(i); };
-
-  std::vector<std::shared_ptr<Outcome>> outcomes;
-  for (int i = 0; i < kHangAfter; ++i) {
-    outcomes.push_back(get(*connection, path(i)));
-    EXPECT_EQ(await(outcomes.back()).bodyBytes, path(i));
-    clock->advance(kStep);
-  }
+  EXPECT_EQ(await(get(*connection, "/v1/before")).bodyBytes, "/v1/before");
   host.hangConnections();
-  for (int i = kHangAfter; i < kHangAfter + kOnTheHungConnection; ++i) {
-    ASSERT_TRUE(connection->isConnected());
-    outcomes.push_back(get(*connection, path(i)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == outcomes.size(); }, kWaitMs));
-    clock->advance(kStep);  // the last step reaches the first time-out
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto outcome = get(*connection, "/v1/hung");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == i + 2; }, kWaitMs));
+    clock->advance(3s);
+    expectTimeoutAnswer(await(outcome));
+    EXPECT_TRUE(connection->isConnected());
   }
-  for (int i = kHangAfter; i < kHangAfter + kOnTheHungConnection; ++i) {
-    SCOPED_TRACE(i);
-    expectTimeoutAnswer(await(outcomes[i]));
-  }
+  EXPECT_EQ(host.connectionCount(), 1u);
 
+  host.dropConnections();
   ASSERT_TRUE(
       waitMovingClock(*clock, [&] { return host.connectionCount() == 2 && connection->isConnected(); }));
-  for (int i = kHangAfter + kOnTheHungConnection; i < kHangAfter + kOnTheHungConnection + 10; ++i) {
-    outcomes.push_back(get(*connection, path(i)));
-    const HttpResponse response = await(outcomes.back());
-    EXPECT_EQ(response.statusCode, 200) << i;
-    EXPECT_EQ(response.bodyBytes, path(i));
-    clock->advance(kStep);
-  }
-  EXPECT_EQ(host.connectionCount(), 2u);
+  EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "/v1/after");
 }
 
 // An answer two thirds received when an earlier request times out, handed over whole: it completes, and the
