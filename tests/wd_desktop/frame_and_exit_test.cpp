@@ -14,6 +14,7 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,7 +73,10 @@ class FrameTest : public testing::Test {
          .homePage =
              [this] {
                ++homePagesBuilt;
-               return new BaseScaffold({.title = QStringLiteral("Muster GmbH"), .body = new QLabel(),
+               return new BaseScaffold({.title = QStringLiteral("Muster GmbH"),
+                                        .body = new QLabel(),
+                                        .shortcuts = {{QKeySequence(Qt::Key_K), QStringLiteral("module")}},
+                                        .actions = {{QStringLiteral("module"), [this] { ++shortcutsFired; }}},
                                         .showHomeButton = true});
              }},
         nullptr, 0ms);
@@ -116,6 +120,7 @@ class FrameTest : public testing::Test {
   AppRouter* router = nullptr;
   int loginPagesBuilt = 0;
   int homePagesBuilt = 0;
+  int shortcutsFired = 0;
 };
 
 std::vector<std::string> itemKeys(const std::vector<wd_desktop::MenuItem>& items) {
@@ -501,36 +506,75 @@ TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
   EXPECT_EQ(texts, (std::vector<std::string>{"ACTIVATE APP ", "SB MSG CLOSE KRO@0"}));
 }
 
-// The first key typed once the exit question shows answers it (Escape dismisses it, Enter answers "Ja"):
-// typed where the system has the keyboard after the dialog took it, or still in the program's window
-// because no window manager has moved the keyboard yet.
-TEST_F(FrameTest, TheFirstKeyTypedAfterTheExitQuestionOpensAnswersIt) {
+// Keys that still go to the program's window while the exit question is open (no window manager has moved
+// the keyboard yet) are dropped: none answers the question, is typed or fires a shortcut of the page behind.
+TEST_F(FrameTest, KeysTypedToTheProgramsWindowWhileTheExitQuestionIsOpenAreDropped) {
   struct Case {
     const char* name;
+    AppRoute route;  // on the login page a field has the focus, on the home page a button
     Qt::Key key;
-    bool toTheProgramsWindow;
-    bool windowCloses;
   };
   const std::vector<Case> cases = {
-      {"Escape where the keyboard is", Qt::Key_Escape, false, false},
-      {"Escape to the program's window", Qt::Key_Escape, true, false},
-      {"Enter to the program's window", Qt::Key_Return, true, true},
+      {"Space in a field", AppRoute::loginRoute, Qt::Key_Space},
+      {"Return in a field", AppRoute::loginRoute, Qt::Key_Return},
+      {"keypad Enter in a field", AppRoute::loginRoute, Qt::Key_Enter},
+      {"a letter in a field", AppRoute::loginRoute, Qt::Key_X},
+      {"a shortcut of the home page", AppRoute::homeRoute, Qt::Key_K},
+  };
+  QPointer<QLineEdit> field;
+  const auto typeToTheWindow = [&](AppRoute route, Qt::Key key) {
+    QWidget* focused = route == AppRoute::loginRoute ? static_cast<QWidget*>(field = new QLineEdit(page()))
+                                                     : new QPushButton(page());
+    focused->show();
+    window->activateWindow();
+    focused->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }, kWaitMs));
+    QTest::keyClick(window->windowHandle(), key);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window->activateWindow();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kWaitMs));
+    router->replace(c.route);
     window->close();
-    QPointer<QDialog> dialog = exitDialog();
+    const QPointer<QDialog> dialog = exitDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    QTest::keyClick(c.toTheProgramsWindow ? window->windowHandle() : QGuiApplication::focusWindow(), c.key);
+    typeToTheWindow(c.route, c.key);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog && dialog->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(field.isNull() || field->text().isEmpty());
+    EXPECT_EQ(shortcutsFired, 0);
+    dialog->findChild<QPushButton*>(QStringLiteral("exitNoButton"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, kWaitMs));
+  }
+  // Without the question the same key fires the shortcut.
+  typeToTheWindow(AppRoute::homeRoute, Qt::Key_K);
+  EXPECT_EQ(shortcutsFired, 1);
+}
+
+// Keys typed to the exit question answer it as they would any dialog: its first focus is on "Ja", so Return
+// answers "Ja" and Tab then Return "Nein"; Escape dismisses it.
+TEST_F(FrameTest, KeysTypedToTheExitQuestionAnswerIt) {
+  struct Case {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    bool windowCloses;
+  };
+  const std::vector<Case> cases = {
+      {"Escape", {Qt::Key_Escape}, false},
+      {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
+      {"Return", {Qt::Key_Return}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->close();
+    const QPointer<QDialog> dialog = exitDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }, kWaitMs));
+    for (const Qt::Key key : c.keys) QTest::keyClick(dialog->windowHandle(), key);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, kWaitMs))
-        << "the key did not reach the question";
+        << "the keys did not answer the question";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() != c.windowCloses; }, kWaitMs));
   }
-  EXPECT_FALSE(window->isVisible());
 }
 
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {

@@ -23,7 +23,8 @@ namespace wd_desktop {
 namespace {
 
 // Not modal in Qt's sense: a modal dialog never sees the clicks outside it. The dialog itself holds
-// back input meant for other windows, takes their keys as its own and a press outside as a dismissal.
+// back input meant for other windows, their keys and shortcuts included, and takes a press outside as a
+// dismissal.
 class ExitDialogView : public QDialog {
  public:
   ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
@@ -45,7 +46,9 @@ class ExitDialogView : public QDialog {
     buttons->addStretch(1);
     auto* yes = new AntiSpamButton([this] { _onYes(); }, vidarivoz::qTranslated("Yes"), this, std::move(clock));
     yes->setObjectName(QStringLiteral("exitYesButton"));
-    _yes = yes;
+    // The first focus, and the default: Tab goes on to "No", Enter in the dialog itself means "Yes".
+    yes->setDefault(true);
+    yes->setFocus();
     auto* no = new QPushButton(vidarivoz::qTranslated("No"), this);
     no->setObjectName(QStringLiteral("exitNoButton"));
     connect(no, &QPushButton::clicked, this, [this] { finishWith(false); });
@@ -80,16 +83,14 @@ class ExitDialogView : public QDialog {
       case QEvent::MouseButtonPress:
         finishWith(std::nullopt);  // a click outside dismisses the dialog
         return true;
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease: {
-        // Typed before the system hands the dialog the keyboard: the key is its own.
-        const std::unique_ptr<QEvent> key(event->clone());
-        QCoreApplication::sendEvent(focusWidget() != nullptr ? focusWidget() : _yes, key.get());
+      case QEvent::ShortcutOverride:
+        // Taken as the target's own key, so no shortcut matches it; the key press itself is dropped below.
+        event->accept();
         return true;
-      }
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::ShortcutOverride:
       case QEvent::Wheel:
         return true;
       default:
@@ -111,8 +112,6 @@ class ExitDialogView : public QDialog {
   }
 
   AppClose* _hostGone = nullptr;
-  // Where the dialog's first focus goes.
-  QPushButton* _yes = nullptr;
 
   std::optional<bool> _answer;
 };
