@@ -1,7 +1,5 @@
 #pragma once
-// Makes a folder one the calling thread cannot change while the object lives: its write permission goes,
-// and where the test runs as root, which ignores permissions, the thread also drops the capability that
-// lets it do so (it comes back when the object ends).
+// File permissions as any user meets them, and a folder the calling thread cannot change.
 
 #include <filesystem>
 
@@ -13,23 +11,17 @@
 
 namespace test_support {
 
-class ReadOnlyFolder {
+// While it lives, the calling thread meets file permissions as any user does: where the test runs as root,
+// which ignores them, the thread drops the capability that lets it do so (it comes back when the object ends).
+class PermissionsApply {
  public:
-  explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-    namespace fs = std::filesystem;
-    fs::permissions(_folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    _setOverride(false);
-  }
-  ~ReadOnlyFolder() {
-    _setOverride(true);
-    std::filesystem::permissions(_folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-  }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  PermissionsApply() { _setOverride(false); }
+  ~PermissionsApply() { _setOverride(true); }
+  PermissionsApply(const PermissionsApply&) = delete;
+  PermissionsApply& operator=(const PermissionsApply&) = delete;
 
  private:
-  void _setOverride([[maybe_unused]] bool on) {
+  static void _setOverride([[maybe_unused]] bool on) {
 #ifdef __linux__
     if (::geteuid() != 0) return;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -40,8 +32,26 @@ class ReadOnlyFolder {
     ::syscall(SYS_capset, &header, data);
 #endif
   }
+};
 
+// Makes a folder one the calling thread cannot change while the object lives: its write permission goes, and
+// permissions apply to the thread.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+    namespace fs = std::filesystem;
+    fs::permissions(_folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  ~ReadOnlyFolder() {
+    std::filesystem::permissions(_folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
   std::filesystem::path _folder;
+  PermissionsApply _permissions;
 };
 
 }  // namespace test_support

@@ -1,13 +1,15 @@
 // The program itself started again while one runs on the same data folder (offscreen, in folders of its
 // own): a stopped program keeps the later start out with a message and a non-zero exit code, whatever its lock
-// file says; a start during an exit leaves exactly one program; two starts a moment apart leave one, and the
-// later one ends with 0.
+// file says; a start during an exit leaves exactly one program; starts a moment apart leave one, and the
+// others end with 0.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +46,10 @@ class ProgramStartedAgainTest : public ::testing::Test {
     EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
   }
 
-  // Two starts 10 ms apart, 20 rounds; `leftover` (where given) is the lock file's text before each.
-  void twoStartsAMomentApart(const QByteArray* leftover) {
-    for (int round = 0; round < 20; ++round) {
+  // `count` starts `apart` from each other, in each round; `leftover` (where given) is the lock file's text
+  // before each. One program runs, the others end with 0 once its window is brought to the front.
+  void startsAMomentApart(int rounds, int count, std::chrono::milliseconds apart, const QByteArray* leftover) {
+    for (int round = 0; round < rounds; ++round) {
       SCOPED_TRACE(round);
       if (leftover != nullptr) {
         ASSERT_TRUE(QDir().mkpath(runs.dataFolder()));
@@ -54,20 +57,22 @@ class ProgramStartedAgainTest : public ::testing::Test {
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
         lock.write(*leftover);
       }
-      QProcess& first = runs.start();
-      QThread::msleep(10);
-      QProcess& second = runs.start();
-      ASSERT_TRUE(QTest::qWaitFor(
-          [&] { return first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning; },
-          kWaitMs));
-      QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
-      QProcess& running = &ended == &first ? second : first;
-      const QString said = ProgramRuns::finish(ended);
-      EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(ended.exitCode(), 0) << said.toStdString();
-      EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
-      EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
-      EXPECT_EQ(running.state(), QProcess::Running);
+      std::vector<QProcess*> started;
+      for (int i = 0; i < count; ++i) {
+        if (i > 0) QThread::msleep(static_cast<unsigned long>(apart.count()));
+        started.push_back(&runs.start());
+      }
+      const auto ended = [](const QProcess* program) { return program->state() == QProcess::NotRunning; };
+      ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count_if(started, ended) == count - 1; }, kWaitMs));
+      for (QProcess* program : started) {
+        if (!ended(program)) continue;
+        const QString said = ProgramRuns::finish(*program);
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
+        EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
+      }
+      QProcess& running = **std::ranges::find_if_not(started, ended);
       EXPECT_EQ(runs.lockHolder(), running.processId());
       running.kill();  // the next round finds its lock
       ASSERT_TRUE(running.waitForFinished(kWaitMs));
@@ -155,11 +160,20 @@ TEST_F(ProgramStartedAgainTest, AStartDuringASlowedExitLeavesExactlyOneProgram) 
 
 // A double click on the program's icon, each time after a lock left behind (by the program killed in the round
 // before, or garbage): one program with its window, the other start ends with code 0 without a message.
-TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartLeaveOneProgram) { twoStartsAMomentApart(nullptr); }
+TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartLeaveOneProgram) {
+  startsAMomentApart(20, 2, std::chrono::milliseconds(10), nullptr);
+}
 
 TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartAfterAGarbageLockLeaveOneProgram) {
   const QByteArray garbage("\x07\xff not a lock\n", 15);
-  twoStartsAMomentApart(&garbage);
+  startsAMomentApart(20, 2, std::chrono::milliseconds(10), &garbage);
+}
+
+// Several starts at once on a garbage lock left behind: each removes it only while it keeps the file's lock
+// and the path still names that file, so exactly one runs.
+TEST_F(ProgramStartedAgainTest, SeveralStartsAtOnceAfterAGarbageLockLeaveOneProgram) {
+  const QByteArray garbage("\x07\xff not a lock\n", 15);
+  startsAMomentApart(10, 4, std::chrono::milliseconds(0), &garbage);
 }
 
 }  // namespace

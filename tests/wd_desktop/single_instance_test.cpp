@@ -26,6 +26,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "support/captured_warnings.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_environment.h"
@@ -120,6 +124,7 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
     Claim claim;
     const char* logged;  // nullptr: nothing
     bool readOnly = false;
+    bool readOnlyFile = false;  // the lock file may be read, not written
   };
   static constexpr char bytes[] = "\x07\xff\0 not a lock\n\n";
   const std::string garbage(bytes, sizeof(bytes) - 1);
@@ -148,6 +153,9 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
        "names this start's own process"},
       {"a read-only folder with a lock of a process that has ended",
        [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::unguarded, "cannot be removed", true},
+      {"a lock of a process that has ended that may not be written",
+       [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::ours, "names a process that has ended", false,
+       true},
       {"a live process of the named program", [&] { writeLock(lockText(sleeping(), "sleep")); }, Claim::ours,
        "is kept by no program; it is taken over"},
       {"kept, as written", [&] { keep(); }, Claim::notAnswering, nullptr},
@@ -182,6 +190,12 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
             : std::string();
     std::optional<test_support::ReadOnlyFolder> readOnly;
     if (c.readOnly) readOnly.emplace(folder);
+    std::optional<test_support::PermissionsApply> permissions;
+    if (c.readOnlyFile) {
+      fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      permissions.emplace();
+      ASSERT_LT(::open(lockFile.c_str(), O_WRONLY | O_CLOEXEC), 0) << "the lock file can be written";
+    }
     test_support::CapturedWarnings warnings("wd.desktop");
     {
       SingleInstance instance(folder);
@@ -208,6 +222,25 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
       EXPECT_EQ(now, left) << "a lock that is not taken over stays as it was";
     }
   }
+}
+
+// A leftover lock that someone holds for a moment as the start looks at it (a shared lock of 300 ms, as another
+// start's look takes one for an instant): the start looks again and takes it over, guarded.
+TEST_F(SingleInstanceTest, ALeftoverLockHeldForAMomentIsTakenOverOnceFree) {
+  writeLock("garbage");
+  const int held = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_SH), 0);
+  std::thread release([held] {
+    std::this_thread::sleep_for(300ms);
+    ::close(held);
+  });
+  test_support::CapturedWarnings warnings("wd.desktop");
+  SingleInstance instance(folder);
+  EXPECT_EQ(instance.claim(std::chrono::hours(1)), Claim::ours);
+  release.join();
+  ASSERT_EQ(warnings.messages.size(), 1u);
+  EXPECT_NE(warnings.messages.front().find("is taken over"), std::string::npos) << warnings.messages.front();
 }
 
 // A later start that gets no answer tries the lock again and runs as soon as it is free.

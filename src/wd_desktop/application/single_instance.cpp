@@ -20,6 +20,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -33,9 +34,9 @@ namespace {
 
 constexpr QByteArrayView showRequest = "show\n";
 constexpr QByteArrayView shownAnswer = "shown\n";
-// A later start asks again this often while no answer comes.
+// A later start asks again, or tries a removal again, after this pause.
 constexpr std::chrono::milliseconds retryPause{50};
-// How much later a lock file is looked at again.
+// How much later a lock file that nobody keeps is looked at again.
 constexpr std::chrono::milliseconds secondLook{100};
 // A lock file is a few short lines; what is longer is not one.
 constexpr qint64 lockFileLimit = 4096;
@@ -71,48 +72,60 @@ std::optional<FileId> fileId(const QString& path) {
   return error ? std::nullopt : std::optional(id);
 }
 
-// Whether a program keeps the lock file's own lock, which its lock file holds on the open file while it runs.
-bool kept(const QString& path) {
+enum class Lock { kept, free, removed, impossible };
+
+// Looks at the lock its program keeps on the open lock file. With `remove`, a file nobody keeps is removed
+// while this start keeps that lock and the path names that very file, so of racing starts one removes it and
+// none a newer file in its place; reading the file suffices. Held or replaced meanwhile: kept or free.
+Lock look(const QString& path, bool remove) {
 #ifdef _WIN32
   // The holder shares its open file for reading only.
-  QFile file(path);
-  return !file.open(QIODevice::ReadWrite);
+  if (QFile file(path); !file.open(QIODevice::ReadWrite)) return Lock::kept;
+  if (!remove || QFile::remove(path)) return remove ? Lock::removed : Lock::free;
+  return QFileInfo::exists(path) ? Lock::impossible : Lock::free;
 #else
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return remove && errno != ENOENT ? Lock::impossible : Lock::free;
+  Lock result = Lock::free;
+  struct stat locked {}, named {};
+  if (::flock(fd, (remove ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    result = errno == EWOULDBLOCK || !remove ? Lock::kept : Lock::impossible;
+  } else if (remove && ::fstat(fd, &locked) == 0 && ::lstat(name.constData(), &named) == 0 &&
+             locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+    if (::unlink(name.constData()) == 0) result = Lock::removed;
+    else if (errno != ENOENT) result = Lock::impossible;
+  }
   ::close(fd);
-  return locked;
+  return result;
 #endif
 }
 
-// What the text of a lock file that nobody keeps tells of why its program is gone; empty when it tells
-// nothing.
+// What the text of a lock file that nobody keeps tells of why its program is gone (" and " it); empty when
+// it tells nothing.
 QString textReason(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
-  const QList<QByteArray> lines = file.read(lockFileLimit).split('\n');
+  const QList<QByteArray> lines =
+      file.open(QIODevice::ReadOnly) ? file.read(lockFileLimit).split('\n') : QList<QByteArray>();
   // The process id, its program, the host name, then (where known) the machine's id and its boot's.
   bool number = false;
   const qint64 pid = lines.value(0).trimmed().toLongLong(&number);
-  if (!number || pid <= 0 || lines.size() < 3) return QStringLiteral("cannot be read");
-  const QByteArray machine = lines.value(3).trimmed();
-  const QByteArray ourMachine = QSysInfo::machineUniqueId();
+  if (!number || pid <= 0 || lines.size() < 3) return QStringLiteral(" and cannot be read");
+  const QByteArray machine = lines.value(3).trimmed(), ourMachine = QSysInfo::machineUniqueId();
   // One machine id stands for one machine whatever its host name.
   if (!machine.isEmpty() && !ourMachine.isEmpty()
           ? machine != ourMachine
           : QString::fromUtf8(lines.value(2)) != QSysInfo::machineHostName()) {
-    return QStringLiteral("was written on another machine");
+    return QStringLiteral(" and was written on another machine");
   }
-  const QByteArray boot = lines.value(4).trimmed();
-  const QByteArray ourBoot = QSysInfo::bootUniqueId();
+  const QByteArray boot = lines.value(4).trimmed(), ourBoot = QSysInfo::bootUniqueId();
   if (!boot.isEmpty() && !ourBoot.isEmpty() && boot != ourBoot) {
-    return QStringLiteral("was written before this machine started");
+    return QStringLiteral(" and was written before this machine started");
   }
-  if (pid == QCoreApplication::applicationPid()) return QStringLiteral("names this start's own process");
+  if (pid == QCoreApplication::applicationPid()) return QStringLiteral(" and names this start's own process");
 #ifndef _WIN32
   if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-    return QStringLiteral("names a process that has ended");
+    return QStringLiteral(" and names a process that has ended");
   }
 #endif
 #ifdef __linux__
@@ -120,7 +133,7 @@ QString textReason(const QString& path) {
   QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
   program = QFileInfo(program.remove(QStringLiteral(" (deleted)"))).fileName();
   if (!program.isEmpty() && program != QString::fromUtf8(lines.value(1))) {
-    return QStringLiteral("names a process that runs another program");
+    return QStringLiteral(" and names a process that runs another program");
   }
 #endif
   return {};
@@ -144,11 +157,6 @@ SingleInstance::SingleInstance(std::filesystem::path dataFolder, QObject* parent
   _lock.setStaleLockTime(std::chrono::milliseconds(0));
 }
 
-SingleInstance::~SingleInstance() {
-  _server.reset();
-  if (_lock.isLocked()) _lock.unlock();
-}
-
 QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
   const QByteArray hash =
       QCryptographicHash::hash(folderText(dataFolder).toUtf8(), QCryptographicHash::Sha256);
@@ -163,8 +171,7 @@ QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
 }
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
-  std::optional<FileId> seen;    // the lock file at the last look
-  bool seenKept = false;         // and whether somebody kept its lock then
+  std::optional<FileId> seen;    // the lock file nobody kept at the last look
   std::optional<FileId> holder;  // the lock file whose program is asked
   int waits = 0;
   std::chrono::steady_clock::time_point deadline;
@@ -177,34 +184,26 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
     }
     if (!file->regular)
       return unguarded(QStringLiteral("the lock %1 is no lock file and cannot be removed").arg(_lockPath));
-    // A file is looked at again a moment later when it is new (a start takes its lock just after making it)
-    // or has just lost its lock (a program that ends lets it go just before removing the file).
-    const bool free = file == seen && !kept(_lockPath);
-    if (file != seen || (free && seenKept)) {
+    if (look(_lockPath, false) == Lock::kept) {
+      seen.reset();
+      // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
+      if (file != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
+      holder = file;
+      if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
+      if (_askOnce(deadline) == Asked::shown) return Claim::shown;
+    } else if (file != seen) {
+      // Nobody keeps it: looked at again a moment later (a start about to lock it, a program removing it).
       seen = file;
-      seenKept = false;
       QThread::msleep(secondLook.count());
-      continue;
-    }
-    if (free) {
-      // Nobody keeps it, whatever its text says: its program is gone.
-      const QString reason = textReason(_lockPath);
+    } else {
+      // Its program is gone, whatever its text says.
       const QString stale =
-          QStringLiteral("the lock %1 is kept by no program%2")
-              .arg(_lockPath, reason.isEmpty() ? QString() : QStringLiteral(" and ") + reason);
-      if (_lock.removeStaleLockFile()) {
-        qCWarning(lcWdDesktop).noquote() << stale + QStringLiteral("; it is taken over");
-      } else if (fileId(_lockPath) == file && !kept(_lockPath)) {
-        return unguarded(stale + QStringLiteral(" but cannot be removed"));
-      }
-      continue;
+          QStringLiteral("the lock %1 is kept by no program").arg(_lockPath) + textReason(_lockPath);
+      const Lock removal = look(_lockPath, true);
+      if (removal == Lock::impossible) return unguarded(stale + QStringLiteral(" but cannot be removed"));
+      if (removal != Lock::removed) QThread::msleep(retryPause.count());  // held or replaced meanwhile
+      else qCWarning(lcWdDesktop).noquote() << stale + QStringLiteral("; it is taken over");
     }
-    seenKept = true;
-    // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
-    if (file != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
-    holder = file;
-    if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
-    if (_askOnce(deadline) == Asked::shown) return Claim::shown;
   }
 }
 

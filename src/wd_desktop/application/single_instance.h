@@ -43,7 +43,6 @@ class SingleInstance : public QObject {
 
   explicit SingleInstance(std::filesystem::path dataFolder, QObject* parent = nullptr,
                           std::chrono::milliseconds connectionLimit = SingleInstance::connectionLimit);
-  ~SingleInstance() override;
 
   // Takes the folder's lock and, with it, starts listening for later starts. When a program keeps it, asks
   // that one for its window for at most `wait`; a program that took the lock meanwhile gets one more wait.
