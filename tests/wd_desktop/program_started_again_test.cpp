@@ -72,10 +72,11 @@ class ProgramStartedAgainTest : public ::testing::Test {
         EXPECT_TRUE(said.contains(kBroughtToFront)) << said.toStdString();
         EXPECT_FALSE(said.contains(kNotAnswering)) << said.toStdString();
       }
-      QProcess& running = **std::ranges::find_if_not(started, ended);
-      EXPECT_EQ(runs.lockHolder(), running.processId());
-      running.kill();  // the next round finds its lock
-      ASSERT_TRUE(running.waitForFinished(kWaitMs));
+      const auto running = std::ranges::find_if_not(started, ended);
+      ASSERT_NE(running, started.end()) << "no program runs";
+      EXPECT_EQ(runs.lockHolder(), (*running)->processId());
+      (*running)->kill();  // the next round finds its lock
+      ASSERT_TRUE((*running)->waitForFinished(kWaitMs));
     }
   }
 
