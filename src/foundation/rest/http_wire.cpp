@@ -185,7 +185,8 @@ class Connection {
     if (_duplicate < 0) _duplicate = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 #endif
   }
-  // How the kernel ended the connection: timed out (unanswered retransmissions or probes) or reset; nothing while it is open or was closed in order. Takes the socket's pending error.
+  // How the kernel ended the connection: timed out (unanswered retransmissions or probes) or reset; nothing
+  // while it is open or was closed in order. Takes the socket's pending error.
   // `seenClosed`: the socket saw the end as a close or a reset. It takes a reset's error itself, so then
   // only an error still pending can make it a time-out; a time-out reaches the socket as an error.
   std::optional<WireFailure::Kind> kernelEnd(bool seenClosed) const {

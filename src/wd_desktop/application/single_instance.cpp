@@ -81,8 +81,8 @@ Lock look(const QString& path, bool remove) {
 #ifdef _WIN32
   // The holder shares its open file for reading only.
   if (QFile file(path); !file.open(QIODevice::ReadWrite)) return Lock::kept;
-  if (!remove || QFile::remove(path)) return remove ? Lock::removed : Lock::free;
-  return QFileInfo::exists(path) ? Lock::impossible : Lock::free;
+  if (!remove) return Lock::free;
+  return QFile::remove(path) ? Lock::removed : QFileInfo::exists(path) ? Lock::impossible : Lock::free;
 #else
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
