@@ -16,10 +16,6 @@ using NativeSocket = SOCKET;
 #include <sys/socket.h>
 using NativeSocket = int;
 #endif
-#ifdef Q_OS_LINUX
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
-#endif
 
 #include "foundation/errors.h"
 #include "foundation/event_loop_waits.h"
@@ -59,8 +55,6 @@ class SocketConnection::PendingAnswer : public std::enable_shared_from_this<Pend
 
   // The number of the connection the request's frames were written on; 0 while they wait for one.
   uint64_t sentOn = 0;
-  // The bytes written on that connection up to the request's last byte.
-  uint64_t writtenThrough = 0;
 
   // Lives until the answer comes: the owner of waits that matter only while it is missing.
   const QObject* unanswered() const { return _unanswered.get(); }
@@ -84,20 +78,6 @@ std::optional<int> socketPortFrom(const std::string& text) {
   const auto [last, error] = std::from_chars(text.data(), end, port);
   if (error != std::errc() || last != end || port < 1 || port > 65535) return std::nullopt;
   return port;
-}
-
-// The bytes written to the socket that the peer's kernel has not acknowledged yet (sent or not); nothing
-// where the platform does not tell. An unacknowledged byte that went out may still be lost and sent again,
-// which a reset stops; only an acknowledged one is surely beyond reach. So this, not the bytes never sent
-// (SIOCOUTQNSD), tells whether a reset can still keep part of a request from the host.
-std::optional<uint64_t> unacknowledgedBytes([[maybe_unused]] qintptr descriptor) {
-#ifdef Q_OS_LINUX
-  int bytes = 0;
-  if (::ioctl(static_cast<int>(descriptor), SIOCOUTQ, &bytes) != 0 || bytes < 0) return std::nullopt;
-  return static_cast<uint64_t>(bytes);
-#else
-  return std::nullopt;
-#endif
 }
 
 bool isMultipart(const std::optional<std::string>& contentType) {
@@ -232,15 +212,11 @@ QCoro::Task<> SocketConnection::_send(QPointer<SocketConnection> self, std::vect
     if (pending == self->_pendingRequests.end()) continue;
     const std::string bytes = frame.getBytes();
     // The plain write: awaiting a socket write reports a wrong count.
-    if (const qint64 written = self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        written < 0) {
+    if (self->_socket->write(bytes.data(), static_cast<qint64>(bytes.size())) < 0) {
       qCWarning(lcPelmorConnection) << "host socket: writing a frame failed:" << self->_socket->errorString();
-    } else {
-      self->_bytesWritten += static_cast<uint64_t>(written);
     }
     // Only this connection can bring the answer.
     pending->second->sentOn = self->_openedConnections;
-    pending->second->writtenThrough = self->_bytesWritten;
   }
 }
 
@@ -294,7 +270,6 @@ void SocketConnection::_open() {
     ++_openedConnections;
     _openedAtMicros = _clock->now().microsecondsSinceEpoch();
     _frameReceived = false;
-    _bytesWritten = 0;
     qCInfo(lcPelmorConnection) << "host socket connected to" << foundation::qtext(_connectionData->host)
                                << _connectionData->port;
   });
@@ -431,26 +406,9 @@ void SocketConnection::_onEndTransmissionFrame(const MyUuid& id) {
 }
 
 void SocketConnection::_verifyUnhandledRequests(const MyUuid& id) {
-  const auto pending = _pendingRequests.find(id);
-  if (pending == _pendingRequests.end()) return;
-  // Part of it still on its way to the host: ending the connection keeps that part from it, and answers
-  // the requests written after it as lost with the connection. A request handed over whole times out alone;
-  // a late answer to it is dropped by its id.
-  if (_socket != nullptr && pending->second->sentOn == _openedConnections && _isPartUnsent(*pending->second)) {
-    _onConnectionEnded(_socket, QStringLiteral("a request written on it timed out before all of it was sent"));
-    return;
-  }
+  // The request alone: the connection and the other requests on it go on, and a late answer is dropped by
+  // its id.
   _onTimeoutFrame(id);
-}
-
-bool SocketConnection::_isPartUnsent(const PendingAnswer& answer) const {
-  const std::optional<uint64_t> inKernel =
-      _socket->isValid() ? unacknowledgedBytes(_socket->socketDescriptor()) : std::nullopt;
-  // Where the kernel's queue cannot be read, the request may still be in it.
-  if (!inKernel) return true;
-  // The queue's tail holds what was written after the request; anything beyond that is the request's own.
-  const uint64_t queued = static_cast<uint64_t>(_socket->bytesToWrite()) + *inKernel;
-  return queued > _bytesWritten - answer.writtenThrough;
 }
 
 foundation::HttpResponse SocketConnection::_answerFor(const MyUuid& id) {

@@ -87,13 +87,9 @@ class SocketConnection : public QObject {
 
   // The host's answer (status, headers, body) to one request, or the 504 answer when the host gives up,
   // nothing arrives within the time-out, or the connection the request went out on ends before its answer.
-  // A request that times out after the host's kernel has acknowledged all of it gets the 504 answer alone:
-  // the connection and the other requests on it go on, and a late answer to it is dropped. One that times
-  // out while part of it is not (in the socket's buffer or unacknowledged in the kernel's send queue; where
-  // the platform does not tell the kernel's, always) ends the connection with a reset, so nothing more of it
-  // reaches the host; the requests written after it get the 504 answer with it. The path may hold
-  // percent-escapes; they are decoded before sending (ArgumentError for a malformed escape). A multipart
-  // request sends only its end frame.
+  // A request that times out gets the 504 answer alone: the connection and the other requests on it go on,
+  // and a late answer to it is dropped. The path may hold percent-escapes; they are decoded before sending
+  // (ArgumentError for a malformed escape). A multipart request sends only its end frame.
   QCoro::Task<foundation::HttpResponse> invokeAPI(std::string path, std::string method,
                                                   std::vector<IQueryParam> queryParams,
                                                   std::shared_ptr<const foundation::Json> body,
@@ -129,9 +125,8 @@ class SocketConnection : public QObject {
 
   void _open();
   void _onReadyRead(QTcpSocket* socket);
-  // A close, a read error, a stalled frame, a stream outside the protocol or a request written on it that
-  // timed out: drops the connection, answers the requests that went out on it with the 504 answer and
-  // connects again later.
+  // A close, a read error, a stalled frame or a stream outside the protocol: drops the connection, answers
+  // the requests that went out on it with the 504 answer and connects again later.
   void _onConnectionEnded(QTcpSocket* socket, const QString& reason);
   void _closeCurrentSocket();
 
@@ -141,8 +136,6 @@ class SocketConnection : public QObject {
   void _onTimeoutFrame(const MyUuid& id);
   void _onEndTransmissionFrame(const MyUuid& id);
   void _verifyUnhandledRequests(const MyUuid& id);
-  // Whether bytes of the request, written on the open connection, may still be kept from the host.
-  bool _isPartUnsent(const PendingAnswer& answer) const;
   // The answer of a request whose end frame came, or the 504 answer when the frames make none. Takes the
   // stored answer text; the caller drops what is left of the request.
   foundation::HttpResponse _answerFor(const MyUuid& id);
@@ -163,7 +156,6 @@ class SocketConnection : public QObject {
   std::chrono::milliseconds _reconnectDelay;
   int64_t _openedAtMicros = 0;   // when the open connection opened (clock time)
   bool _frameReceived = false;   // the open connection brought a complete frame
-  uint64_t _bytesWritten = 0;    // handed to the open connection so far
 
   PendingAnswers _pendingRequests;
   std::unordered_map<MyUuid, std::vector<std::string>, MyUuidHash> _fileChunks;

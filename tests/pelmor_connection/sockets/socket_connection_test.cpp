@@ -27,7 +27,7 @@ using test_support::HostFrame;
 namespace {
 
 constexpr const char* kTimeoutBody = R"({"errorMessage":"Internal server error! 504 Gateway Timeout."})";
-constexpr int kWaitMs = 10'000;
+constexpr int kWaitMs = 60'000;
 
 // The result of a request started without waiting for it.
 struct Outcome {
@@ -391,12 +391,14 @@ TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
   }
 }
 
-// A host that takes no bytes for a while: the requests written to it time out, and the connection they were
-// written on ends with the first of them, whose host's kernel has not acknowledged all of it, so the host,
-// reading again, receives none of them; only what is asked after that. Both sizes are more than the host's
-// kernel takes while it does not read; the smaller one leaves little or nothing in the connection's own buffer.
-TEST_F(SocketConnectionTest, ARequestThatTimedOutOnTheWireNeverReachesTheHost) {
-  host.route("GET", "/v1/after", HostAnswer::json(200, "after"));
+// A host that stops reading in the middle of a large request: that request gets the 504 answer at its
+// time-out and the connection stays; the requests written after it wait behind it and get their own answers
+// once the host reads again, and the late answer of the large one is dropped. Both sizes are more than the
+// host's kernel takes while it does not read; the smaller one leaves little or nothing in the connection's own
+// buffer.
+TEST_F(SocketConnectionTest, ARequestTheHostStopsReadingTimesOutAloneAndTheOnesBehindItAreAnswered) {
+  host.setFallback(
+      [](const test_support::HostRequest& request) { return HostAnswer::json(200, request.path()); });
   for (const std::size_t size : {std::size_t{4} * 1024 * 1024, std::size_t{64} * 1024}) {
     SCOPED_TRACE(size);
     auto clock = std::make_shared<test_support::FakeClock>();
@@ -405,29 +407,27 @@ TEST_F(SocketConnectionTest, ARequestThatTimedOutOnTheWireNeverReachesTheHost) {
     const std::size_t received = host.requests().size();
     host.setReading(false);
     auto connection = open({.clock = clock});
-    const auto large = std::make_shared<const Json>(Json{{"text", std::string(size, 'x')}});
-    std::vector<std::shared_ptr<Outcome>> timedOut{
-        start(connection->invokeAPI("/v1/large", "POST", {}, large, {}, "application/json"))};
-    for (const char* path : {"/v1/behind1", "/v1/behind2", "/v1/behind3"})
-      timedOut.push_back(get(*connection, path));
+    const auto body = std::make_shared<const Json>(Json{{"text", std::string(size, 'x')}});
+    const auto large = start(connection->invokeAPI("/v1/large", "POST", {}, body, {}, "application/json"));
     clock->advance(60s);
-    for (const auto& outcome : timedOut) expectTimeoutAnswer(await(outcome));
-
+    expectTimeoutAnswer(await(large));
+    const std::vector<std::string> paths{"/v1/behind1", "/v1/behind2", "/v1/behind3"};
+    std::vector<std::shared_ptr<Outcome>> behind;
+    for (const std::string& path : paths) behind.push_back(get(*connection, path));
     host.setReading(true);
-    ASSERT_TRUE(waitMovingClock(
-        *clock, [&] { return host.connectionCount() == connections + 2 && connection->isConnected(); }));
-    EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "after");
-    // The host has read the first connection up to its end.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.openConnections() == 1; }, kWaitMs));
-    ASSERT_EQ(host.requests().size(), received + 1);
-    EXPECT_EQ(host.requests().back().path(), "/v1/after");
+    for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(await(behind[i]).bodyBytes, paths[i]);
+    EXPECT_EQ(host.connectionCount(), connections + 1);
+    EXPECT_TRUE(connection->isConnected());
+    ASSERT_EQ(host.requests().size(), received + 1 + paths.size());
+    EXPECT_EQ(host.requests()[received].path(), "/v1/large");
+    EXPECT_GT(host.requests()[received].payload.size(), size);
   }
 }
 
 // A slow host that answers each request a little before or a little after the time-out, one request every
-// 50 ms: a request that times out after it was handed over whole gets the 504 answer alone, and every other
-// request gets its own answer on the same connection. The late answers of the timed-out requests are dropped.
-TEST_F(SocketConnectionTest, ARequestHandedOverWholeTimesOutAloneAndTheOthersKeepTheirAnswers) {
+// 50 ms: a request that times out gets the 504 answer alone, and every other request gets its own answer on
+// the same connection. The late answers of the timed-out requests are dropped.
+TEST_F(SocketConnectionTest, ARequestThatTimesOutTimesOutAloneAndTheOthersKeepTheirAnswers) {
   auto clock = std::make_shared<test_support::FakeClock>();
   clock->setAutoAdvance(false);
   host.setClock(clock);
@@ -563,8 +563,8 @@ TEST_F(SocketConnectionTest, AConnectionTheHostNoLongerServesAnswers504UntilTheH
   EXPECT_EQ(await(get(*connection, "/v1/after")).bodyBytes, "/v1/after");
 }
 
-// An answer two thirds received when an earlier request times out, handed over whole: it completes, and the
-// late answer of the timed-out request changes nothing.
+// An answer two thirds received when an earlier request times out: it completes, and the late answer of the
+// timed-out request changes nothing.
 TEST_F(SocketConnectionTest, AnAnswerPartlyReceivedWhenAnotherRequestTimesOutStillCompletes) {
   auto clock = std::make_shared<test_support::FakeClock>();
   clock->setAutoAdvance(false);
