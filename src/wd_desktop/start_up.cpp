@@ -50,8 +50,6 @@ namespace wd_desktop {
 
 namespace {
 
-// How long a later start waits for the running program to answer.
-constexpr std::chrono::milliseconds secondStartWait{5000};
 // How long the offline work at the end waits for another program's lock on an offline database, in all.
 constexpr std::chrono::milliseconds endLockWait{3000};
 
@@ -338,7 +336,7 @@ int runProgram(StartupOptions options) {
     const std::filesystem::path folder = dataFolder(std::move(options.storageDirectory));
     options.storageDirectory = folder;
     instance = std::make_unique<SingleInstance>(folder);
-    switch (instance->claim(secondStartWait)) {
+    switch (instance->claim(options.secondStartWait)) {
       case SingleInstance::Claim::shown:
         qCInfo(lcWdDesktop).noquote() << QString::fromStdString("the program already runs for " + folder.string() +
                                                                 "; its window is brought to the front and this start ends");
@@ -407,6 +405,7 @@ int runApplication(int argc, char** argv, RunOptions runOptions) {
   QCoreApplication::setApplicationName(QStringLiteral("wd_desktop"));
   StartupOptions options;
   if (runOptions.exitAfterFirstPaint) options.afterFirstPaint = [] { QCoreApplication::exit(0); };
+  options.secondStartWait = runOptions.secondStartWait;
   const int code = runProgram(std::move(options));
   fontWarmUp.finish();
   return code;

@@ -78,6 +78,8 @@ struct StartupOptions {
   DependencyOptions dependencies;
   // Called once, from the event loop, right after the login page's first frame is on screen.
   std::function<void()> afterFirstPaint;
+  // How long a later start waits for the running program to answer.
+  std::chrono::milliseconds secondStartWait{5000};
 };
 
 struct StartedApplication {
@@ -110,6 +112,8 @@ struct RunOptions {
   // End the program (exit code 0) right after the login page's first frame is on screen: for start-up
   // timing (main reads WD_EXIT_AFTER_FIRST_PAINT).
   bool exitAfterFirstPaint = false;
+  // See StartupOptions (main reads WD_SECOND_START_WAIT_MS, for tests on a busy machine).
+  std::chrono::milliseconds secondStartWait = StartupOptions{}.secondStartWait;
 };
 
 // The program: its QApplication and runProgram() in it.

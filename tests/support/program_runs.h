@@ -41,11 +41,19 @@ class ProgramRuns {
   ProgramRuns(const ProgramRuns&) = delete;
   ProgramRuns& operator=(const ProgramRuns&) = delete;
 
-  // Starts the program; it is running when this returns.
-  QProcess& start() {
+  // A later start's wait for the running program's answer that a busy machine meets.
+  static constexpr int answerWaitMs = 30'000;
+
+  // Starts the program (a later start waits for the answer for the given time, the program's own wait where
+  // none is given); it is running when this returns.
+  QProcess& start(int secondStartWaitMs = 0) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"WD_TEST_RUNNER", "WD_DESKTOP_MODE", "WD_EXIT_AFTER_FIRST_PAINT"}) {
+    for (const char* name :
+         {"WD_TEST_RUNNER", "WD_DESKTOP_MODE", "WD_EXIT_AFTER_FIRST_PAINT", "WD_SECOND_START_WAIT_MS"}) {
       environment.remove(QString::fromLatin1(name));
+    }
+    if (secondStartWaitMs > 0) {
+      environment.insert(QStringLiteral("WD_SECOND_START_WAIT_MS"), QString::number(secondStartWaitMs));
     }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("WD_STATE_STORE_KEY"),

@@ -12,7 +12,7 @@
 namespace test_support {
 
 // While it lives, the calling thread meets file permissions as any user does: where the test runs as root,
-// which ignores them, the thread drops the capability that lets it do so (it comes back when the object ends).
+// which ignores them, the thread drops the capabilities that let it (they come back when the object ends).
 class PermissionsApply {
  public:
   PermissionsApply() { _setOverride(false); }
@@ -27,7 +27,7 @@ class PermissionsApply {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (::syscall(SYS_capget, &header, data) != 0) return;
-    constexpr unsigned int bit = 1u << CAP_DAC_OVERRIDE;
+    constexpr unsigned int bit = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
     data[0].effective = on ? (data[0].effective | (data[0].permitted & bit)) : (data[0].effective & ~bit);
     ::syscall(SYS_capset, &header, data);
 #endif

@@ -39,7 +39,7 @@ class ProgramStartedAgainTest : public ::testing::Test {
 
   // A later start brings the running window to the front and ends with code 0.
   void expectALaterStartEnds() {
-    QProcess& later = runs.start();
+    QProcess& later = runs.start(ProgramRuns::answerWaitMs);
     const QString said = ProgramRuns::finish(later);
     EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(later.exitCode(), 0) << said.toStdString();
@@ -60,7 +60,7 @@ class ProgramStartedAgainTest : public ::testing::Test {
       std::vector<QProcess*> started;
       for (int i = 0; i < count; ++i) {
         if (i > 0) QThread::msleep(static_cast<unsigned long>(apart.count()));
-        started.push_back(&runs.start());
+        started.push_back(&runs.start(ProgramRuns::answerWaitMs));
       }
       const auto ended = [](const QProcess* program) { return program->state() == QProcess::NotRunning; };
       ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::count_if(started, ended) == count - 1; }, kWaitMs));
@@ -116,7 +116,6 @@ TEST_F(ProgramStartedAgainTest, AStoppedProgramKeepsALaterStartOutAndTheUserIsTo
     EXPECT_TRUE(said.contains(kNotAnswering)) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("PELMOR läuft bereits, reagiert aber nicht")))
         << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("taken over"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("does not keep a second start out"))) << said.toStdString();
   }
   rewrite(written);
@@ -143,7 +142,7 @@ TEST_F(ProgramStartedAgainTest, AStartDuringASlowedExitLeavesExactlyOneProgram) 
     ASSERT_FALSE(runs.listening());
     const bool stopped = ::kill(static_cast<pid_t>(ending.processId()), SIGSTOP) == 0;
 
-    QProcess& later = runs.start();
+    QProcess& later = runs.start(ProgramRuns::answerWaitMs);
     // Lets the later start meet the stalled exit (the checks below hold whatever it met).
     QThread::msleep(300);
     if (stopped) ::kill(static_cast<pid_t>(ending.processId()), SIGCONT);
@@ -170,8 +169,7 @@ TEST_F(ProgramStartedAgainTest, TwoStartsAMomentApartAfterAGarbageLockLeaveOnePr
   startsAMomentApart(20, 2, std::chrono::milliseconds(10), &garbage);
 }
 
-// Several starts at once on a garbage lock left behind: each removes it only while it keeps the file's lock
-// and the path still names that file, so exactly one runs.
+// Several starts at once on a garbage lock left behind: the one that locks it runs.
 TEST_F(ProgramStartedAgainTest, SeveralStartsAtOnceAfterAGarbageLockLeaveOneProgram) {
   const QByteArray garbage("\x07\xff not a lock\n", 15);
   startsAMomentApart(10, 4, std::chrono::milliseconds(0), &garbage);

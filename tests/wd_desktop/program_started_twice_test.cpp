@@ -1,6 +1,6 @@
 // The program itself, started twice by one user on one data folder (offscreen, in folders of its own): the
 // later start asks the running one for its window and ends with code 0; after the running one is killed
-// (kill -9), a new start takes its place with one line in the log.
+// (kill -9), a new start takes its place, guarded.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ class ProgramStartedTwiceTest : public ::testing::Test, protected test_support::
  protected:
   // A later start: it ends with code 0 after one line, and the running program is asked for its window.
   void expectALaterStartEnds(QProcess& running, QString& runningOutput) {
-    QProcess& later = start();
+    QProcess& later = start(answerWaitMs);
     ASSERT_TRUE(later.waitForFinished(kWaitMs));
     EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(later.exitCode(), 0);
@@ -49,8 +49,7 @@ TEST_F(ProgramStartedTwiceTest, ALaterStartShowsTheRunningWindowAndAKilledOneIsT
   QString nextOutput;
   expectALaterStartEnds(next, nextOutput);
   EXPECT_FALSE(nextOutput.contains(QStringLiteral("start-up failed"))) << nextOutput.toStdString();
-  EXPECT_EQ(nextOutput.count(QStringLiteral("is kept by no program")), 1) << nextOutput.toStdString();
-  EXPECT_EQ(nextOutput.count(QStringLiteral("it is taken over")), 1) << nextOutput.toStdString();
+  EXPECT_FALSE(nextOutput.contains(QStringLiteral("does not keep a second start out"))) << nextOutput.toStdString();
 
   next.terminate();
   ASSERT_TRUE(next.waitForFinished(kWaitMs));

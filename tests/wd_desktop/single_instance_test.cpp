@@ -1,11 +1,21 @@
 // The guard of one running program per data folder, in this process: locks left behind (by crashes, other
-// machines, restored home folders), locks kept whatever their text says, and the running program's local
-// server with its bounds.
+// machines, restored home folders), locks kept whatever their text says, starts held up between two steps,
+// and the running program's local server with its bounds.
 
 #include "wd_desktop/application/single_instance.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,19 +26,11 @@
 #include <thread>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
-#include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "support/captured_warnings.h"
 #include "support/read_only_folder.h"
@@ -38,22 +40,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using wd_desktop::LockFile;
 using wd_desktop::SingleInstance;
 using Claim = SingleInstance::Claim;
 
 constexpr int kWaitMs = 20'000;
 
-std::string thisMachine() { return QSysInfo::machineUniqueId().toStdString(); }
-std::string thisBoot() { return QSysInfo::bootUniqueId().toStdString(); }
-std::string thisHost() { return QSysInfo::machineHostName().toStdString(); }
-std::string thisProgram() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+std::string textOf(const fs::path& file) {
+  return std::string(std::istreambuf_iterator<char>(std::ifstream(file, std::ios::binary).rdbuf()), {});
 }
 
-// A lock file's lines as the lock file writes them.
-std::string lockText(qint64 pid, const std::string& program, const std::string& host = thisHost(),
-                     const std::string& machine = thisMachine(), const std::string& boot = thisBoot()) {
-  return std::to_string(pid) + "\n" + program + "\n" + host + "\n" + machine + "\n" + boot + "\n";
+// The file the path names: its number, 0 for none.
+ino_t fileAt(const fs::path& path) {
+  struct stat named {};
+  return ::lstat(path.c_str(), &named) == 0 ? named.st_ino : 0;
 }
 
 class SingleInstanceTest : public ::testing::Test {
@@ -64,37 +64,26 @@ class SingleInstanceTest : public ::testing::Test {
     fs::permissions(runtime, fs::perms::owner_all);
     fs::create_directories(folder);
   }
-  void TearDown() override {
-    if (sleeper.state() != QProcess::NotRunning) {
-      sleeper.kill();
-      sleeper.waitForFinished(kWaitMs);
-    }
-  }
+  void TearDown() override { std::ranges::for_each(kept, ::close); }
 
-  // A live process of another program ("sleep").
-  qint64 sleeping() {
-    if (sleeper.state() == QProcess::NotRunning) {
-      sleeper.start(QStringLiteral("sleep"), {QStringLiteral("600")});
-      EXPECT_TRUE(sleeper.waitForStarted(kWaitMs));
-    }
-    return sleeper.processId();
-  }
-  // The id of a process that has ended.
-  static qint64 ended() {
-    QProcess process;
-    process.start(QStringLiteral("sleep"), {QStringLiteral("0")});
-    EXPECT_TRUE(process.waitForStarted(kWaitMs));
-    const qint64 pid = process.processId();
-    EXPECT_TRUE(process.waitForFinished(kWaitMs));
-    return pid;
-  }
-
-  // Writes the lock file's text, in place where it exists.
   void writeLock(const std::string& text) const { std::ofstream(lockFile, std::ios::binary) << text; }
-  // Keeps the lock file's lock as a running program does (its own open file).
-  void keep() {
-    kept.emplace(QString::fromStdString(lockFile.string()));
-    ASSERT_TRUE(kept->tryLock(0ms));
+  // Keeps the lock of the file at the path (made where missing) as a program does; -1 when it is kept.
+  int keep(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    EXPECT_GE(descriptor, 0);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+      ::close(descriptor);
+      return -1;
+    }
+    kept.push_back(descriptor);
+    return descriptor;
+  }
+  // Whether there is a lock file and someone keeps its lock.
+  bool isKept() const {
+    const int descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool kept = descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+    if (descriptor >= 0) ::close(descriptor);
+    return kept;
   }
 
   // Connects a client to the running program's server.
@@ -110,156 +99,182 @@ class SingleInstanceTest : public ::testing::Test {
   fs::path folder = fs::path(home.path().toStdString()) / "data";
   fs::path lockFile = folder / SingleInstance::lockFileName;
   test_support::ScopedEnvironmentVariable runtimeFolder{"XDG_RUNTIME_DIR", runtime.string()};
-  QProcess sleeper;
-  std::optional<QLockFile> kept;
+  std::vector<int> kept;
 };
 
-// Every lock that nobody keeps is taken over without the wait (or, where it cannot be removed, the run goes on
-// without one), with one line in the log naming what its text tells; a lock somebody keeps (here a lock file
-// of this process, whose text is then changed) keeps the start out, whatever its text says.
-TEST_F(SingleInstanceTest, ALeftoverLockIsTakenOverOrTheRunGoesOnWithoutIt) {
+// A lock file that nobody keeps, whatever it holds and whoever may write it, is locked again as it is, at once
+// and without a word, and the program's end removes it where the folder lets it. Where no lock file can be
+// opened, the run goes on without the guard, with one line in the log, and leaves what stands there as it is.
+TEST_F(SingleInstanceTest, ALeftoverLockIsLockedAgainAsItIsOrTheRunGoesUnguarded) {
+  const fs::path elsewhere = folder.parent_path() / "elsewhere";
   struct Case {
     const char* name;
     std::function<void()> leave;
-    Claim claim;
-    const char* logged;  // nullptr: nothing
-    bool readOnly = false;
-    bool readOnlyFile = false;  // the lock file may be read, not written
+    fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
+    bool readOnlyFolder = false;
+    Claim claim = Claim::ours;
   };
   static constexpr char bytes[] = "\x07\xff\0 not a lock\n\n";
-  const std::string garbage(bytes, sizeof(bytes) - 1);
+  const auto left = [&](std::string text) { return [&, text] { writeLock(text); }; };
+  const std::string other = "4242\nwd_desktop\nelsewhere.example\n";
   const std::vector<Case> cases{
-      {"empty file", [&] { writeLock(""); }, Claim::ours, "cannot be read"},
-      {"garbage", [&] { writeLock(garbage); }, Claim::ours, "cannot be read"},
-      {"a directory", [&] { fs::create_directory(lockFile); }, Claim::unguarded, "is no lock file"},
-      {"another machine's host name, without a machine id",
-       [&] { writeLock(lockText(sleeping(), "sleep", "elsewhere.example", "", "")); }, Claim::ours,
-       "was written on another machine"},
-      {"another host name with this machine's id",
-       [&] { writeLock(lockText(sleeping(), "sleep", "elsewhere.example")); }, Claim::ours,
-       "is kept by no program; it is taken over"},
-      {"another machine's id",
-       [&] { writeLock(lockText(sleeping(), "sleep", thisHost(), "0123456789abcdef0123456789abcdef")); },
-       Claim::ours, "was written on another machine"},
-      {"an earlier boot",
-       [&] { writeLock(lockText(sleeping(), "sleep", thisHost(), thisMachine(), "earlier-boot")); },
-       Claim::ours, "before this machine started"},
-      {"a process that has ended", [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::ours,
-       "names a process that has ended"},
-      {"a process id now used by another program", [&] { writeLock(lockText(sleeping(), "wd_desktop")); },
-       Claim::ours, "runs another program"},
-      {"this start's own process id",
-       [&] { writeLock(lockText(QCoreApplication::applicationPid(), thisProgram())); }, Claim::ours,
-       "names this start's own process"},
-      {"a read-only folder with a lock of a process that has ended",
-       [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::unguarded, "cannot be removed", true},
-      {"a lock of a process that has ended that may not be written",
-       [&] { writeLock(lockText(ended(), thisProgram())); }, Claim::ours, "names a process that has ended", false,
-       true},
-      {"a live process of the named program", [&] { writeLock(lockText(sleeping(), "sleep")); }, Claim::ours,
-       "is kept by no program; it is taken over"},
-      {"kept, as written", [&] { keep(); }, Claim::notAnswering, nullptr},
-      {"kept, with another machine's host name",
+      {"empty", left("")},
+      {"garbage", left(std::string(bytes, sizeof(bytes) - 1))},
+      {"another program's lock", left(other)},
+      {"mode 0444", left(other), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+      {"in a read-only folder", left(other), fs::perms::owner_read | fs::perms::owner_write, true},
+      {"a file this user may not read", left(other), fs::perms::none, false, Claim::unguarded},
+      {"a read-only folder without one", [] {}, {}, true, Claim::unguarded},
+      {"a folder in its place", [&] { fs::create_directory(lockFile); }, {}, false, Claim::unguarded},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0); }, {}, false, Claim::unguarded},
+      {"a link to a file elsewhere",
        [&] {
-         keep();
-         writeLock(lockText(sleeping(), "sleep", "elsewhere.example"));
+         std::ofstream(elsewhere) << "elsewhere";
+         fs::create_symlink(elsewhere, lockFile);
        },
-       Claim::notAnswering, nullptr},
-      {"kept, with garbage",
-       [&] {
-         keep();
-         writeLock(garbage);
-       },
-       Claim::notAnswering, nullptr},
-      {"kept, naming a process that has ended",
-       [&] {
-         keep();
-         writeLock(lockText(ended(), thisProgram()));
-       },
-       Claim::notAnswering, nullptr},
+       {}, false, Claim::unguarded},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    kept.reset();
     fs::remove_all(folder);
     fs::create_directories(folder);
     c.leave();
-    const std::string left =
-        fs::is_regular_file(lockFile)
-            ? std::string(std::istreambuf_iterator<char>(std::ifstream(lockFile).rdbuf()), {})
-            : std::string();
+    if (fs::is_regular_file(lockFile)) fs::permissions(lockFile, c.mode);
+    const std::string text = fs::is_regular_file(lockFile) ? textOf(lockFile) : "";
+    const ino_t leftover = fileAt(lockFile);
+    const fs::file_type type = fs::symlink_status(lockFile).type();
+    // Where the test runs as root, permissions apply to it.
+    test_support::PermissionsApply permissions;
+    const int probe = ::open(lockFile.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool writable = probe >= 0 && ::close(probe) == 0;
+    const bool writableMode = (c.mode & fs::perms::owner_write) != fs::perms::none;
+    EXPECT_TRUE(type != fs::file_type::regular || writable == writableMode);
     std::optional<test_support::ReadOnlyFolder> readOnly;
-    if (c.readOnly) readOnly.emplace(folder);
-    std::optional<test_support::PermissionsApply> permissions;
-    if (c.readOnlyFile) {
-      fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-      permissions.emplace();
-      ASSERT_LT(::open(lockFile.c_str(), O_WRONLY | O_CLOEXEC), 0) << "the lock file can be written";
-    }
+    if (c.readOnlyFolder) readOnly.emplace(folder);
     test_support::CapturedWarnings warnings("wd.desktop");
     {
       SingleInstance instance(folder);
       // A start that waited for a lock nobody keeps would not end within the test's time.
-      EXPECT_EQ(instance.claim(c.claim == Claim::notAnswering ? 300ms : std::chrono::hours(1)), c.claim);
-      if (c.logged == nullptr) {
-        EXPECT_TRUE(warnings.messages.empty()) << warnings.messages.front();
-      } else {
-        ASSERT_EQ(warnings.messages.size(), 1u);
-        EXPECT_NE(warnings.messages.front().find(c.logged), std::string::npos) << warnings.messages.front();
-        EXPECT_NE(warnings.messages.front().find(lockFile.string()), std::string::npos)
-            << warnings.messages.front();
-      }
+      EXPECT_EQ(instance.claim(std::chrono::hours(1)), c.claim);
       if (c.claim == Claim::ours) {
-        std::ifstream lock(lockFile);
-        qint64 holder = 0;
-        lock >> holder;
-        EXPECT_EQ(holder, QCoreApplication::applicationPid()) << "this start holds the lock now";
-        EXPECT_FALSE(fs::exists(lockFile.string() + ".takeover"));
+        EXPECT_TRUE(warnings.messages.empty()) << warnings.messages.front();
+        EXPECT_EQ(fileAt(lockFile), leftover) << "the leftover itself is locked";
+        EXPECT_TRUE(isKept());
+        if (writable) {
+          EXPECT_EQ(std::stoll(textOf(lockFile)), QCoreApplication::applicationPid());
+        } else {
+          EXPECT_EQ(textOf(lockFile), text);
+        }
       }
     }
-    if (c.claim != Claim::ours && fs::is_regular_file(lockFile)) {
-      const std::string now(std::istreambuf_iterator<char>(std::ifstream(lockFile).rdbuf()), {});
-      EXPECT_EQ(now, left) << "a lock that is not taken over stays as it was";
+    if (c.claim == Claim::ours) {
+      EXPECT_EQ(fs::exists(lockFile), c.readOnlyFolder);
+    } else {
+      ASSERT_EQ(warnings.messages.size(), 1u);
+      EXPECT_EQ(warnings.containing(lockFile.string()), 1u) << warnings.messages.front();
+      EXPECT_EQ(fs::symlink_status(lockFile).type(), type);
     }
+  }
+  EXPECT_EQ(textOf(elsewhere), "elsewhere");
+}
+
+// A lock that another process keeps, exclusively or shared, whatever the file says: the start asks for the
+// window and ends without an answer once its wait is over, or runs as soon as the lock is let go meanwhile.
+TEST_F(SingleInstanceTest, ALockKeptByAnotherProcessKeepsTheStartOutUntilItIsLetGo) {
+  struct Case { const char* name; int operation; std::string text; bool letGo; };
+  const Case cases[]{{"exclusive", LOCK_EX, "4242\nwd_desktop\n", false},
+                     {"shared", LOCK_SH, "\x07 garbage", false},
+                     {"let go while the start waits", LOCK_EX, "4242\nwd_desktop\n", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeLock(c.text);
+    // The child keeps the lock of the open file it shares with this process, which lets go of its own.
+    const int descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::flock(descriptor, c.operation);
+      ::pause();
+      ::_exit(0);
+    }
+    ::close(descriptor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isKept(); }, kWaitMs));
+    std::thread letGo([&] {
+      if (!c.letGo) return;
+      std::this_thread::sleep_for(300ms);
+      ::kill(child, SIGKILL);
+    });
+    test_support::CapturedWarnings warnings("wd.desktop");
+    SingleInstance instance(folder);
+    EXPECT_EQ(instance.claim(c.letGo ? std::chrono::milliseconds(kWaitMs) : 300ms),
+              c.letGo ? Claim::ours : Claim::notAnswering);
+    EXPECT_TRUE(warnings.messages.empty()) << warnings.messages.front();
+    EXPECT_TRUE(c.letGo || textOf(lockFile) == c.text);
+    letGo.join();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
   }
 }
 
-// A leftover lock that someone holds for a moment as the start looks at it (a shared lock of 300 ms, as another
-// start's look takes one for an instant): the start looks again and takes it over, guarded.
-TEST_F(SingleInstanceTest, ALeftoverLockHeldForAMomentIsTakenOverOnceFree) {
-  writeLock("garbage");
-  const int held = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_SH), 0);
-  std::thread release([held] {
-    std::this_thread::sleep_for(300ms);
-    ::close(held);
-  });
-  test_support::CapturedWarnings warnings("wd.desktop");
-  SingleInstance instance(folder);
-  EXPECT_EQ(instance.claim(std::chrono::hours(1)), Claim::ours);
-  release.join();
-  ASSERT_EQ(warnings.messages.size(), 1u);
-  EXPECT_NE(warnings.messages.front().find("is taken over"), std::string::npos) << warnings.messages.front();
+// A program that ends while a later start comes, held up between removing its lock file and letting its lock
+// go: the later start runs beside none, and the start after it finds it.
+TEST_F(SingleInstanceTest, AStartWhileTheProgramEndsNeverRunsBesideAnother) {
+  auto ending = std::make_unique<SingleInstance>(folder);
+  ASSERT_EQ(ending->claim(0ms), Claim::ours);
+  SingleInstance later(folder);
+  std::optional<Claim> laterClaim;
+  ending->lockFile().between = [&](LockFile::Step step) {
+    if (step == LockFile::Step::ending) laterClaim = later.claim(300ms);
+  };
+  ending.reset();
+  ASSERT_TRUE(laterClaim);
+  EXPECT_EQ(*laterClaim, Claim::ours);
+  EXPECT_TRUE(isKept());
+  SingleInstance next(folder);
+  EXPECT_EQ(next.claim(300ms), Claim::notAnswering);
 }
 
-// A later start that gets no answer tries the lock again and runs as soon as it is free.
-TEST_F(SingleInstanceTest, ALaterStartRunsOnceTheLockIsFree) {
-  QLockFile holder(QString::fromStdString(lockFile.string()));
-  ASSERT_TRUE(holder.tryLock(0ms));
-  std::thread release([&] {
-    std::this_thread::sleep_for(300ms);
-    holder.unlock();
-  });
-  SingleInstance instance(folder);
-  EXPECT_EQ(instance.claim(std::chrono::milliseconds(kWaitMs)), Claim::ours);
-  release.join();
+// A start held up between opening the lock file and locking it: it asks a start that took the lock meanwhile
+// for its window, and runs where the program that held the folder has ended meanwhile.
+TEST_F(SingleInstanceTest, AStartHeldUpBetweenOpeningAndLockingFindsWhoHoldsTheFolderThen) {
+  for (const bool ending : {false, true}) {
+    SCOPED_TRACE(ending ? "the program ends meanwhile" : "another start takes the lock meanwhile");
+    std::optional<SingleInstance> other;
+    EXPECT_TRUE(!ending || other.emplace(folder).claim(0ms) == Claim::ours);
+    std::promise<void> opened;
+    std::atomic<bool> goOn = false;
+    std::optional<Claim> held;
+    bool keptThen = false;
+    std::unique_ptr<QThread> start(QThread::create([&] {
+      SingleInstance instance(folder);
+      bool first = true;
+      instance.lockFile().between = [&](LockFile::Step step) {
+        if (step != LockFile::Step::opened || !std::exchange(first, false)) return;
+        opened.set_value();
+        while (!goOn) std::this_thread::sleep_for(1ms);
+      };
+      held = instance.claim(std::chrono::milliseconds(kWaitMs));
+      keptThen = isKept();
+    }));
+    start->start();
+    opened.get_future().wait();
+    if (ending) {
+      other.reset();
+    } else {
+      EXPECT_EQ(other.emplace(folder).claim(0ms), Claim::ours);
+      other->onShowRequested([] { return true; });
+    }
+    goOn = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->isFinished(); }, kWaitMs));
+    EXPECT_EQ(held, ending ? Claim::ours : Claim::shown);
+    EXPECT_TRUE(keptThen) << "the path names the file that one of them locked";
+  }
 }
 
 // A program that takes the lock over while the later start waits for a silent one gets a whole wait of its own.
 TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileIsAskedForAWholeWait) {
-  keep();
-  QLockFile next(QString::fromStdString(lockFile.string() + ".next"));
+  ASSERT_GE(keep(lockFile), 0);
+  const fs::path next = lockFile.string() + ".next";
   std::promise<void> listening;
   std::unique_ptr<QThread> holders(QThread::create([&] {
     QLocalServer server;
@@ -268,8 +283,8 @@ TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileIsAskedForAWholeWait)
     // The first program does not answer; meanwhile another one takes its place.
     if (!server.waitForNewConnection(kWaitMs)) return;
     std::unique_ptr<QLocalSocket> silent(server.nextPendingConnection());
-    if (!next.tryLock(0ms)) return;
-    fs::rename(lockFile.string() + ".next", lockFile);
+    if (keep(next) < 0) return;
+    fs::rename(next, lockFile);
     // The other one answers.
     if (!server.waitForNewConnection(kWaitMs)) return;
     std::unique_ptr<QLocalSocket> asked(server.nextPendingConnection());

@@ -9,22 +9,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <csignal>
-#endif
 
 #include "wd_desktop/logging.h"
 
@@ -34,12 +24,8 @@ namespace {
 
 constexpr QByteArrayView showRequest = "show\n";
 constexpr QByteArrayView shownAnswer = "shown\n";
-// A later start asks again, or tries a removal again, after this pause.
+// A later start asks again after this pause.
 constexpr std::chrono::milliseconds retryPause{50};
-// How much later a lock file that nobody keeps is looked at again.
-constexpr std::chrono::milliseconds secondLook{100};
-// A lock file is a few short lines; what is longer is not one.
-constexpr qint64 lockFileLimit = 4096;
 
 QString folderText(const std::filesystem::path& folder) {
   std::error_code error;
@@ -51,92 +37,6 @@ int millisecondsLeft(std::chrono::steady_clock::time_point deadline) {
   const auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
-}
-
-// One lock file: another file in its place, or one written since, differs. Nothing when there is none.
-struct FileId {
-  bool regular = false;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type written;
-  bool operator==(const FileId&) const = default;
-};
-
-std::optional<FileId> fileId(const QString& path) {
-  namespace fs = std::filesystem;
-  const fs::path file = path.toStdString();
-  std::error_code error;
-  const fs::file_type type = fs::symlink_status(file, error).type();
-  if (error || type == fs::file_type::not_found) return std::nullopt;
-  if (type != fs::file_type::regular) return FileId{};
-  const FileId id{true, fs::file_size(file, error), fs::last_write_time(file, error)};
-  return error ? std::nullopt : std::optional(id);
-}
-
-enum class Lock { kept, free, removed, impossible };
-
-// Looks at the lock its program keeps on the open lock file. With `remove`, a file nobody keeps is removed
-// while this start keeps that lock and the path names that very file, so of racing starts one removes it and
-// none a newer file in its place; reading the file suffices. Held or replaced meanwhile: kept or free.
-Lock look(const QString& path, bool remove) {
-#ifdef _WIN32
-  // The holder shares its open file for reading only.
-  if (QFile file(path); !file.open(QIODevice::ReadWrite)) return Lock::kept;
-  if (!remove) return Lock::free;
-  return QFile::remove(path) ? Lock::removed : QFileInfo::exists(path) ? Lock::impossible : Lock::free;
-#else
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return remove && errno != ENOENT ? Lock::impossible : Lock::free;
-  Lock result = Lock::free;
-  struct stat locked {}, named {};
-  if (::flock(fd, (remove ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-    result = errno == EWOULDBLOCK || !remove ? Lock::kept : Lock::impossible;
-  } else if (remove && ::fstat(fd, &locked) == 0 && ::lstat(name.constData(), &named) == 0 &&
-             locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
-    if (::unlink(name.constData()) == 0) result = Lock::removed;
-    else if (errno != ENOENT) result = Lock::impossible;
-  }
-  ::close(fd);
-  return result;
-#endif
-}
-
-// What the text of a lock file that nobody keeps tells of why its program is gone (" and " it); empty when
-// it tells nothing.
-QString textReason(const QString& path) {
-  QFile file(path);
-  const QList<QByteArray> lines =
-      file.open(QIODevice::ReadOnly) ? file.read(lockFileLimit).split('\n') : QList<QByteArray>();
-  // The process id, its program, the host name, then (where known) the machine's id and its boot's.
-  bool number = false;
-  const qint64 pid = lines.value(0).trimmed().toLongLong(&number);
-  if (!number || pid <= 0 || lines.size() < 3) return QStringLiteral(" and cannot be read");
-  const QByteArray machine = lines.value(3).trimmed(), ourMachine = QSysInfo::machineUniqueId();
-  // One machine id stands for one machine whatever its host name.
-  if (!machine.isEmpty() && !ourMachine.isEmpty()
-          ? machine != ourMachine
-          : QString::fromUtf8(lines.value(2)) != QSysInfo::machineHostName()) {
-    return QStringLiteral(" and was written on another machine");
-  }
-  const QByteArray boot = lines.value(4).trimmed(), ourBoot = QSysInfo::bootUniqueId();
-  if (!boot.isEmpty() && !ourBoot.isEmpty() && boot != ourBoot) {
-    return QStringLiteral(" and was written before this machine started");
-  }
-  if (pid == QCoreApplication::applicationPid()) return QStringLiteral(" and names this start's own process");
-#ifndef _WIN32
-  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-    return QStringLiteral(" and names a process that has ended");
-  }
-#endif
-#ifdef __linux__
-  // The program's file name, as the lock file writes it; nothing where it cannot be read.
-  QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-  program = QFileInfo(program.remove(QStringLiteral(" (deleted)"))).fileName();
-  if (!program.isEmpty() && program != QString::fromUtf8(lines.value(1))) {
-    return QStringLiteral(" and names a process that runs another program");
-  }
-#endif
-  return {};
 }
 
 SingleInstance::Claim unguarded(const QString& why) {
@@ -151,11 +51,8 @@ SingleInstance::SingleInstance(std::filesystem::path dataFolder, QObject* parent
     : QObject(parent),
       _dataFolder(std::move(dataFolder)),
       _lockPath(QString::fromStdString((_dataFolder / lockFileName).string())),
-      _lock(_lockPath),
-      _connectionLimit(connectionLimit) {
-  // Held for the whole run: only a lock whose program is gone is stale, never one by its age.
-  _lock.setStaleLockTime(std::chrono::milliseconds(0));
-}
+      _lock(_dataFolder / lockFileName),
+      _connectionLimit(connectionLimit) {}
 
 QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
   const QByteArray hash =
@@ -171,39 +68,29 @@ QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
 }
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
-  std::optional<FileId> seen;    // the lock file nobody kept at the last look
-  std::optional<FileId> holder;  // the lock file whose program is asked
+  std::optional<std::uint64_t> holder;  // the lock file whose program is asked
   int waits = 0;
   std::chrono::steady_clock::time_point deadline;
   for (;;) {
-    const std::optional<FileId> file = fileId(_lockPath);
-    if (!file) {
-      if (_lock.tryLock(std::chrono::milliseconds(0))) return _listen();
-      if (_lock.error() == QLockFile::LockFailedError) continue;  // another start made it first
-      return unguarded(QStringLiteral("no lock can be made in %1").arg(folderText(_dataFolder)));
+    const LockFile::State state = _lock.lock();
+    if (state == LockFile::State::unusable) {
+      return unguarded(QStringLiteral("no lock can be kept at %1 (%2)")
+                           .arg(_lockPath, QString::fromLocal8Bit(_lock.problem().c_str())));
     }
-    if (!file->regular)
-      return unguarded(QStringLiteral("the lock %1 is no lock file and cannot be removed").arg(_lockPath));
-    if (look(_lockPath, false) == Lock::kept) {
-      seen.reset();
-      // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
-      if (file != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
-      holder = file;
-      if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
-      if (_askOnce(deadline) == Asked::shown) return Claim::shown;
-    } else if (file != seen) {
-      // Nobody keeps it: looked at again a moment later (a start about to lock it, a program removing it).
-      seen = file;
-      QThread::msleep(secondLook.count());
-    } else {
-      // Its program is gone, whatever its text says.
-      const QString stale =
-          QStringLiteral("the lock %1 is kept by no program").arg(_lockPath) + textReason(_lockPath);
-      const Lock removal = look(_lockPath, true);
-      if (removal == Lock::impossible) return unguarded(stale + QStringLiteral(" but cannot be removed"));
-      if (removal != Lock::removed) QThread::msleep(retryPause.count());  // held or replaced meanwhile
-      else qCWarning(lcWdDesktop).noquote() << stale + QStringLiteral("; it is taken over");
+    if (state == LockFile::State::locked) {
+      // For people to read: the process, its program and the host.
+      _lock.write(QStringLiteral("%1\n%2\n%3\n")
+                      .arg(QCoreApplication::applicationPid())
+                      .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                           QSysInfo::machineHostName())
+                      .toStdString());
+      return _listen();
     }
+    // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
+    if (_lock.heldFile() != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
+    holder = _lock.heldFile();
+    if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
+    if (_askOnce(deadline) == Asked::shown) return Claim::shown;
   }
 }
 

@@ -2,11 +2,7 @@
 // One running program per user and data folder. The running program keeps the lock of a lock file in the
 // data folder and listens on a local socket in the user's runtime folder, named after the data folder; a
 // later start finds the lock kept and asks the running one through the socket to bring its window to the
-// front.
-//
-// Whoever keeps the lock file's lock holds the folder, whatever the file's text says. A lock file nobody
-// keeps is taken over; a program that keeps it and does not answer within the wait keeps the later start
-// out.
+// front. A program that keeps it and does not answer within the wait keeps the later start out.
 
 #include <chrono>
 #include <filesystem>
@@ -15,10 +11,11 @@
 #include <vector>
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include "wd_desktop/application/lock_file.h"
 
 class QLocalSocket;
 
@@ -32,8 +29,8 @@ class SingleInstance : public QObject {
     ours,          // this process runs the program for the folder
     shown,         // the running program brought its window to the front
     notAnswering,  // a program keeps the folder's lock and did not answer within the wait
-    unguarded,  // no lock can be made or kept there (a read-only folder, something in the lock's place): the
-                // run goes on without one
+    unguarded,  // no lock can be kept there (no lock file can be made or read, something else in its
+                // place): the run goes on without one
   };
 
   // The lock file in the data folder.
@@ -47,6 +44,7 @@ class SingleInstance : public QObject {
   // Takes the folder's lock and, with it, starts listening for later starts. When a program keeps it, asks
   // that one for its window for at most `wait`; a program that took the lock meanwhile gets one more wait.
   Claim claim(std::chrono::milliseconds wait);
+  LockFile& lockFile() { return _lock; }
 
   // What the running program does when a later start asks for its window: true when a window was shown.
   // Requests that came before are answered now; until then they wait.
@@ -69,7 +67,7 @@ class SingleInstance : public QObject {
 
   std::filesystem::path _dataFolder;
   QString _lockPath;
-  QLockFile _lock;
+  LockFile _lock;
   std::chrono::milliseconds _connectionLimit;
   std::unique_ptr<QLocalServer> _server;
   std::function<bool()> _show;

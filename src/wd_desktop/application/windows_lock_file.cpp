@@ -1,0 +1,65 @@
+#include "wd_desktop/application/lock_file.h"
+
+#include <windows.h>
+
+namespace wd_desktop {
+
+namespace {
+
+// Shared for reading only: no other open may write or delete the file while this one is open.
+HANDLE openShared(const std::filesystem::path& path, DWORD access, DWORD creation, DWORD flags) {
+  return ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, creation,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr);
+}
+
+}  // namespace
+
+LockFile::State LockFile::lock() {
+  // Opening is locking. The system removes the file with its last handle, also after a crash.
+  HANDLE file =
+      openShared(_path, GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
+  DWORD error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+  const DWORD attributes = ::GetFileAttributesW(_path.c_str());
+  // A read-only file can be neither written nor removed; asking for its deletion keeps other opens out.
+  if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_READONLY) != 0 && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    file = openShared(_path, GENERIC_READ | DELETE, OPEN_EXISTING, 0);
+    error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+  }
+  if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK) {
+    ::CloseHandle(file);
+    _problem = "it is no file";
+    return State::unusable;
+  }
+  if (file != INVALID_HANDLE_VALUE) {
+    _handle = file;
+    return State::locked;
+  }
+  // Another open keeps it, or its holder has just closed it and the system is removing it.
+  if (error == ERROR_SHARING_VIOLATION ||
+      (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0)) {
+    _heldFile = 0;
+    return State::held;
+  }
+  _problem = "Windows error " + std::to_string(error);
+  return State::unusable;
+}
+
+void LockFile::write(const std::string& text) {
+  DWORD written = 0;
+  if (_handle == nullptr || ::SetFilePointer(_handle, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+      !::SetEndOfFile(_handle)) {
+    return;
+  }
+  ::WriteFile(_handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+LockFile::~LockFile() {
+  if (_handle == nullptr) return;
+  _pause(Step::ending);
+  // Removed by the system as the handle closes.
+  ::CloseHandle(_handle);
+}
+
+}  // namespace wd_desktop
