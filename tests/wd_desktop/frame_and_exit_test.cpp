@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "support/fake_clock.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/global_navigator.h"
+#include "vidarivoz/messages/message_handler.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_close.h"
@@ -37,6 +39,7 @@
 #include "wd_desktop/application/exit_dialog.h"
 #include "wd_desktop/base_scaffold.h"
 #include "wd_desktop/my_navigation_rail.h"
+#include "wd_desktop/start_up.h"
 #include "wd_desktop/widgets/anti_spam_button.h"
 #include "wd_desktop/win32/exe_opener.h"
 #include "wd_desktop/win32/portable_host_platform.h"
@@ -103,6 +106,18 @@ class FrameTest : public testing::Test {
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
   }
   QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
+  // Waits until the widget's window has the keyboard.
+  static bool getsTheKeyboard(QWidget* widget) {
+    const QPointer<QWidget> guarded(widget);
+    return QTest::qWaitFor(
+        [&] { return guarded && QGuiApplication::focusWindow() == guarded->windowHandle(); }, kWaitMs);
+  }
+  // The error box of a failed sign-in, as the program shows it.
+  QPointer<QDialog> showErrorBox() {
+    const pelmor_connection::IApiException failure(wd_api_v1::ApiException(401, "x"));
+    vidarivoz::MessageHandler::showMessage("", std::nullopt, failure, "", "Benutzername passt nicht.");
+    return window->findChild<QDialog*>(QStringLiteral("hardMessageDialog"));
+  }
   // The stand-in host as Kro.exe, with these settings; the path of its record.
   QString useStandInHost(QStringList settings) {
     EXPECT_TRUE(hostDirectory.isValid());
@@ -574,6 +589,48 @@ TEST_F(FrameTest, KeysTypedToTheExitQuestionAnswerIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, kWaitMs))
         << "the keys did not answer the question";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() != c.windowCloses; }, kWaitMs));
+  }
+}
+
+// A box opened over the exit question (the error of a sign-in that was still running) takes its keys and
+// clicks as usual; closing it leaves the question open.
+TEST_F(FrameTest, ABoxOverTheExitQuestionTakesItsOwnInput) {
+  const std::vector<std::pair<const char*, std::function<void(QDialog*)>>> cases = {
+      {"Return", [](QDialog* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }},
+      {"Escape", [](QDialog* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); }},
+      {"a click on OK", [](QDialog* box) {
+         QTest::mouseClick(box->findChild<QWidget*>(QStringLiteral("hardMessageOkButton")), Qt::LeftButton);
+       }}};
+  window->close();
+  const QPointer<QDialog> question = exitDialog();
+  ASSERT_NE(question, nullptr);
+  for (const auto& [name, input] : cases) {
+    SCOPED_TRACE(name);
+    const QPointer<QDialog> box = showErrorBox();
+    ASSERT_TRUE(getsTheKeyboard(box));
+    input(box);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, kWaitMs)) << "the box did not take its input";
+    ASSERT_TRUE(question && question->isVisible()) << "the box's input dismissed the question";
+  }
+}
+
+// A later start's request to show the program while the exit question is open gives the keyboard back to
+// the question, or to the box in front of it: Escape dismisses that one.
+TEST_F(FrameTest, AShowRequestGivesTheExitQuestionTheKeyboard) {
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox ? "a box in front" : "the question alone");
+    window->close();
+    const QPointer<QDialog> question = exitDialog();
+    window->activateWindow();  // where the keyboard may be when the request comes
+    ASSERT_TRUE(getsTheKeyboard(window.get()));
+    const QPointer<QDialog> front = withBox ? showErrorBox() : question;
+    ASSERT_TRUE(wd_desktop::showAgain(window.get()));
+    ASSERT_TRUE(getsTheKeyboard(front)) << "the keyboard stays with the window";
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front.isNull() || !front->isVisible(); }, kWaitMs));
+    if (question && question->isVisible()) question->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.isNull() && !window->isAskingToClose(); }, kWaitMs));
+    EXPECT_TRUE(window->isVisible());
   }
 }
 
