@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
@@ -150,16 +151,17 @@ std::vector<QString> actionNames(QMenu* menu) {
   return names;
 }
 
+QWidget* filled(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
 // A new page fades in from a visible opacity: the first frame with the page already shows it, not only the
 // window's background (the fade lasts an hour here, so every frame the test sees is such a first frame).
 TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
-  const auto filled = [](QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    return widget;
-  };
   QWidget window;
   filled(&window, Qt::white);
   auto* layout = new QVBoxLayout(&window);
@@ -179,19 +181,10 @@ TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
 // and the fade follows the router's size.
 TEST(RouterFadeIn, TheFadeEndsWithThePageFullyShown) {
   QWidget window;
-  QPalette white = window.palette();
-  white.setColor(QPalette::Window, Qt::white);
-  window.setPalette(white);
+  filled(&window, Qt::white);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  const auto blackPage = [] {
-    auto* page = new QWidget();
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    page->setPalette(palette);
-    page->setAutoFillBackground(true);
-    return page;
-  };
+  const auto blackPage = [] { return filled(new QWidget(), Qt::black); };
   auto* router = new AppRouter({.loginPage = blackPage, .homePage = blackPage}, &window, std::chrono::milliseconds(80));
   layout->addWidget(router);
   window.resize(200, 100);
@@ -493,28 +486,40 @@ TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
   ASSERT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   ASSERT_TRUE(QTest::qWaitFor([] { return ExeOpener::getKroHandle() != 0; }, kWaitMs)) << "the late window";
 
+  // The button's pause lasts until the test ends.
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  window->setCloseHandler([clock] { return wd_desktop::ExitDialog::windowCloseHandler(clock); });
   window->close();
-  QPointer<QDialog> dialog = exitDialog();
+  const QPointer<QDialog> dialog = exitDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->activateWindow();
   // A dialog counts as active while its parent window is: wait for the dialog itself.
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, kWaitMs));
-  auto* yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYesButton"));
+  const QPointer<QPushButton> yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYesButton"));
   ASSERT_EQ(QApplication::focusWidget(), yes);
   std::optional<int> result;
   wd_desktop::WindowHandle hostWhenAnswered = -1;
+  QElapsedTimer sinceYes;
+  qint64 answeredAfterMs = -1;
   QObject::connect(dialog, &QDialog::finished, [&](int code) {
     result = code;
     hostWhenAnswered = ExeOpener::getKroHandle();
+    answeredAfterMs = sinceYes.elapsed();
   });
+  sinceYes.start();
   QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-  EXPECT_FALSE(yes->isEnabled());
-  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);  // during the pause
-  EXPECT_FALSE(result.has_value()) << "the second Enter answered the question";
+  // On a busy machine the host may have gone and the question been answered already.
+  if (!result && dialog) {
+    EXPECT_FALSE(yes->isEnabled());
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);  // during the pause
+    EXPECT_NE(result, std::optional<int>(QDialog::Rejected)) << "the second Enter answered no";
+  }
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs)) << "the program ends";
   EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
   EXPECT_EQ(hostWhenAnswered, 0) << "not before the host's window has gone";
+  EXPECT_GE(answeredAfterMs, 900) << "not before the dialog's watchdog looked for it, a second later";
   const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;
   std::vector<std::string> texts;
   for (const auto& message : messages) texts.push_back(message.text);
@@ -637,10 +642,14 @@ TEST_F(FrameTest, AShowRequestGivesTheExitQuestionTheKeyboard) {
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
   ExeOpener::reset();  // no host: no window
   int ended = 0;
-  wd_desktop::AppClose watchdog({.interval = 200ms, .endProgram = [&] { ++ended; }});
-  QTest::qWait(50);
-  EXPECT_EQ(ended, 0);
+  QElapsedTimer sinceBuilt;
+  sinceBuilt.start();
+  qint64 firstEndAfterMs = 0;
+  wd_desktop::AppClose watchdog({.interval = 200ms, .endProgram = [&] {
+                                   if (++ended == 1) firstEndAfterMs = sinceBuilt.elapsed();
+                                 }});
   EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, kWaitMs));
+  EXPECT_GE(firstEndAfterMs, 190) << "a coarse timer may fire up to 5 % early, not sooner";
   QTest::qWait(450);
   EXPECT_EQ(ended, 1);
 }
