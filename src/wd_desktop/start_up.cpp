@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -323,6 +324,20 @@ std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error) {
   return box;
 }
 
+bool showAgain(AppWindow* window) {
+  if (window == nullptr || !window->isVisible()) return false;
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->raise();
+  window->activateWindow();
+  // Then the dialogs over it in the order they opened (the exit question, a box opened after it).
+  for (QDialog* dialog : window->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    if (!dialog->isVisible()) continue;
+    dialog->raise();
+    dialog->activateWindow();
+  }
+  return true;
+}
+
 int runProgram(StartupOptions options) {
   int code = 1;
 #ifndef _WIN32
@@ -350,15 +365,8 @@ int runProgram(StartupOptions options) {
       case SingleInstance::Claim::unguarded: {
         {
           StartedApplication started = startApplication(std::move(options));
-          instance->onShowRequested([window = QPointer<AppWindow>(started.window.get())] {
-            // A window that has gone or been closed belongs to a program that is ending.
-            if (window.isNull() || !window->isVisible()) return false;
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-            return true;
-          });
+          instance->onShowRequested(
+              [window = QPointer<AppWindow>(started.window.get())] { return showAgain(window); });
           // A later start gets no answer once the exit has begun, before the window goes.
           QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, instance.get(),
                            &SingleInstance::stopAnswering);

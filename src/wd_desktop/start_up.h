@@ -99,6 +99,10 @@ int runEventLoop(const StartedApplication& started);
 // The message box that tells why the start failed (German), before the program exits.
 std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
+// Shows the program again for a later start: the window, no longer minimised, then the dialogs over it in
+// the order they opened, each raised and active. False once the window has gone or is hidden.
+bool showAgain(AppWindow* window);
+
 // The program in the process's QApplication: the start-up, then the event loop until the program ends, then
 // the work left on the event loop. One program runs per data folder: a later start asks the running one to
 // bring its window to the front, logs it and ends with code 0; when a live program of this machine holds the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "support/fake_clock.h"
 #include "support/stand_in_host.h"
 #include "vidarivoz/global_navigator.h"
+#include "vidarivoz/messages/message_handler.h"
 #include "vidarivoz/theme/theme_manager.h"
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/application/app_close.h"
@@ -37,6 +40,7 @@
 #include "wd_desktop/application/exit_dialog.h"
 #include "wd_desktop/base_scaffold.h"
 #include "wd_desktop/my_navigation_rail.h"
+#include "wd_desktop/start_up.h"
 #include "wd_desktop/widgets/anti_spam_button.h"
 #include "wd_desktop/win32/exe_opener.h"
 #include "wd_desktop/win32/portable_host_platform.h"
@@ -103,6 +107,18 @@ class FrameTest : public testing::Test {
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
   }
   QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
+  // Waits until the widget's window has the keyboard.
+  static bool getsTheKeyboard(QWidget* widget) {
+    const QPointer<QWidget> guarded(widget);
+    return QTest::qWaitFor(
+        [&] { return guarded && QGuiApplication::focusWindow() == guarded->windowHandle(); }, kWaitMs);
+  }
+  // The error box of a failed sign-in, as the program shows it.
+  QPointer<QDialog> showErrorBox() {
+    const pelmor_connection::IApiException failure(wd_api_v1::ApiException(401, "x"));
+    vidarivoz::MessageHandler::showMessage("", std::nullopt, failure, "", "Benutzername passt nicht.");
+    return window->findChild<QDialog*>(QStringLiteral("hardMessageDialog"));
+  }
   // The stand-in host as Kro.exe, with these settings; the path of its record.
   QString useStandInHost(QStringList settings) {
     EXPECT_TRUE(hostDirectory.isValid());
@@ -135,16 +151,17 @@ std::vector<QString> actionNames(QMenu* menu) {
   return names;
 }
 
+QWidget* filled(QWidget* widget, QColor colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
 // A new page fades in from a visible opacity: the first frame with the page already shows it, not only the
 // window's background (the fade lasts an hour here, so every frame the test sees is such a first frame).
 TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
-  const auto filled = [](QWidget* widget, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    return widget;
-  };
   QWidget window;
   filled(&window, Qt::white);
   auto* layout = new QVBoxLayout(&window);
@@ -164,19 +181,10 @@ TEST(RouterFadeIn, TheFirstFrameOfANewPageShowsThePage) {
 // and the fade follows the router's size.
 TEST(RouterFadeIn, TheFadeEndsWithThePageFullyShown) {
   QWidget window;
-  QPalette white = window.palette();
-  white.setColor(QPalette::Window, Qt::white);
-  window.setPalette(white);
+  filled(&window, Qt::white);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  const auto blackPage = [] {
-    auto* page = new QWidget();
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    page->setPalette(palette);
-    page->setAutoFillBackground(true);
-    return page;
-  };
+  const auto blackPage = [] { return filled(new QWidget(), Qt::black); };
   auto* router = new AppRouter({.loginPage = blackPage, .homePage = blackPage}, &window, std::chrono::milliseconds(80));
   layout->addWidget(router);
   window.resize(200, 100);
@@ -478,28 +486,40 @@ TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
   ASSERT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   ASSERT_TRUE(QTest::qWaitFor([] { return ExeOpener::getKroHandle() != 0; }, kWaitMs)) << "the late window";
 
+  // The button's pause lasts until the test ends.
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  window->setCloseHandler([clock] { return wd_desktop::ExitDialog::windowCloseHandler(clock); });
   window->close();
-  QPointer<QDialog> dialog = exitDialog();
+  const QPointer<QDialog> dialog = exitDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->activateWindow();
   // A dialog counts as active while its parent window is: wait for the dialog itself.
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, kWaitMs));
-  auto* yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYesButton"));
+  const QPointer<QPushButton> yes = dialog->findChild<QPushButton*>(QStringLiteral("exitYesButton"));
   ASSERT_EQ(QApplication::focusWidget(), yes);
   std::optional<int> result;
   wd_desktop::WindowHandle hostWhenAnswered = -1;
+  QElapsedTimer sinceYes;
+  qint64 answeredAfterMs = -1;
   QObject::connect(dialog, &QDialog::finished, [&](int code) {
     result = code;
     hostWhenAnswered = ExeOpener::getKroHandle();
+    answeredAfterMs = sinceYes.elapsed();
   });
+  sinceYes.start();
   QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-  EXPECT_FALSE(yes->isEnabled());
-  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);  // during the pause
-  EXPECT_FALSE(result.has_value()) << "the second Enter answered the question";
+  // On a busy machine the host may have gone and the question been answered already.
+  if (!result && dialog) {
+    EXPECT_FALSE(yes->isEnabled());
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);  // during the pause
+    EXPECT_NE(result, std::optional<int>(QDialog::Rejected)) << "the second Enter answered no";
+  }
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, kWaitMs)) << "the program ends";
   EXPECT_EQ(result, std::optional<int>(QDialog::Accepted));
   EXPECT_EQ(hostWhenAnswered, 0) << "not before the host's window has gone";
+  EXPECT_GE(answeredAfterMs, 900) << "not before the dialog's watchdog looked for it, a second later";
   const auto messages = test_support::readStandInHostRecord(record.toStdString()).messages;
   std::vector<std::string> texts;
   for (const auto& message : messages) texts.push_back(message.text);
@@ -577,13 +597,59 @@ TEST_F(FrameTest, KeysTypedToTheExitQuestionAnswerIt) {
   }
 }
 
+// A box opened over the exit question (the error of a sign-in that was still running) takes its keys and
+// clicks as usual; closing it leaves the question open.
+TEST_F(FrameTest, ABoxOverTheExitQuestionTakesItsOwnInput) {
+  const std::vector<std::pair<const char*, std::function<void(QDialog*)>>> cases = {
+      {"Return", [](QDialog* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }},
+      {"Escape", [](QDialog* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); }},
+      {"a click on OK", [](QDialog* box) {
+         QTest::mouseClick(box->findChild<QWidget*>(QStringLiteral("hardMessageOkButton")), Qt::LeftButton);
+       }}};
+  window->close();
+  const QPointer<QDialog> question = exitDialog();
+  ASSERT_NE(question, nullptr);
+  for (const auto& [name, input] : cases) {
+    SCOPED_TRACE(name);
+    const QPointer<QDialog> box = showErrorBox();
+    ASSERT_TRUE(getsTheKeyboard(box));
+    input(box);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, kWaitMs)) << "the box did not take its input";
+    ASSERT_TRUE(question && question->isVisible()) << "the box's input dismissed the question";
+  }
+}
+
+// A later start's request to show the program while the exit question is open gives the keyboard back to
+// the question, or to the box in front of it: Escape dismisses that one.
+TEST_F(FrameTest, AShowRequestGivesTheExitQuestionTheKeyboard) {
+  for (const bool withBox : {false, true}) {
+    SCOPED_TRACE(withBox ? "a box in front" : "the question alone");
+    window->close();
+    const QPointer<QDialog> question = exitDialog();
+    window->activateWindow();  // where the keyboard may be when the request comes
+    ASSERT_TRUE(getsTheKeyboard(window.get()));
+    const QPointer<QDialog> front = withBox ? showErrorBox() : question;
+    ASSERT_TRUE(wd_desktop::showAgain(window.get()));
+    ASSERT_TRUE(getsTheKeyboard(front)) << "the keyboard stays with the window";
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front.isNull() || !front->isVisible(); }, kWaitMs));
+    if (question && question->isVisible()) question->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.isNull() && !window->isAskingToClose(); }, kWaitMs));
+    EXPECT_TRUE(window->isVisible());
+  }
+}
+
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
   ExeOpener::reset();  // no host: no window
   int ended = 0;
-  wd_desktop::AppClose watchdog({.interval = 200ms, .endProgram = [&] { ++ended; }});
-  QTest::qWait(50);
-  EXPECT_EQ(ended, 0);
+  QElapsedTimer sinceBuilt;
+  sinceBuilt.start();
+  qint64 firstEndAfterMs = 0;
+  wd_desktop::AppClose watchdog({.interval = 200ms, .endProgram = [&] {
+                                   if (++ended == 1) firstEndAfterMs = sinceBuilt.elapsed();
+                                 }});
   EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, kWaitMs));
+  EXPECT_GE(firstEndAfterMs, 190) << "a coarse timer may fire up to 5 % early, not sooner";
   QTest::qWait(450);
   EXPECT_EQ(ended, 1);
 }

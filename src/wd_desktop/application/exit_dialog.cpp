@@ -23,8 +23,8 @@ namespace wd_desktop {
 namespace {
 
 // Not modal in Qt's sense: a modal dialog never sees the clicks outside it. The dialog itself holds
-// back input meant for other windows, their keys and shortcuts included, and takes a press outside as a
-// dismissal.
+// back input meant for the window it covers, keys and shortcuts included, and takes a press there as a
+// dismissal; a window opened after it (a message box) gets its input as usual.
 class ExitDialogView : public QDialog {
  public:
   ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
@@ -56,7 +56,7 @@ class ExitDialogView : public QDialog {
     buttons->addWidget(no);
     column->addLayout(buttons);
 
-    qApp->installEventFilter(this);
+    if (parent != nullptr) qApp->installEventFilter(this);
   }
 
   ~ExitDialogView() override {
@@ -67,21 +67,18 @@ class ExitDialogView : public QDialog {
 
   void finishWith(std::optional<bool> answer) {
     _answer = answer;
-    if (answer) {
-      done(*answer ? Accepted : Rejected);
-    } else {
-      reject();
-    }
+    done(answer.value_or(false) ? Accepted : Rejected);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!isVisible() || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
-    auto* target = static_cast<QWidget*>(watched);
-    if (target->window() == this) return QDialog::eventFilter(watched, event);
+    const auto* target = qobject_cast<QWidget*>(watched);
+    if (!isVisible() || target == nullptr || target->window() != parentWidget()->window()) {
+      return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        finishWith(std::nullopt);  // a click outside dismisses the dialog
+        finishWith(std::nullopt);  // a click on the covered window dismisses the dialog
         return true;
       case QEvent::ShortcutOverride:
         // Taken as the target's own key, so no shortcut matches it; the key press itself is dropped below.

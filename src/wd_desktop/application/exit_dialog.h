@@ -1,8 +1,8 @@
 #pragma once
 // The exit dialog: "Yes" and "No" over the application's window. "Yes" answers true, at once without a
 // host window; while the host's window exists it asks the host to close and answers once that window has
-// gone (unless the watchdog ends the program first). "No" answers false; a click outside the dialog or
-// Escape dismisses it without an answer.
+// gone (unless the watchdog ends the program first). "No" answers false; a click on the window it covers
+// or Escape dismisses it without an answer.
 
 #include <memory>
 #include <optional>
