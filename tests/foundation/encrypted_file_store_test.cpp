@@ -611,7 +611,7 @@ void killWritersAtRandom(const CrashPlan& plan) {
     QByteArray output;
     const auto waitFor = [&](const char* line) {
       while (!output.contains(line)) {
-        if (!writer.waitForReadyRead(-1)) return false;  // no time limit: a writer that ends returns
+        if (!writer.waitForReadyRead(-1)) return false;
         output += writer.readAllStandardOutput();
       }
       return true;
