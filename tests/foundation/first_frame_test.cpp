@@ -87,7 +87,7 @@ TEST_F(FirstFrameTest, WhenTheProgramEndsWorkThatHasNotRunNeverRunsAndWaitingCor
 
     foundation::endDeferredWork();
     foundation::deferUntilFirstFrame([this] { ran.push_back("late"); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 60'000)) << "the coroutine is left suspended";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 60'000)) << "left suspended";
     EXPECT_EQ(shown, std::optional<bool>(false));
     QTest::qWait(10);
     EXPECT_TRUE(ran.empty()) << ran.front();
