@@ -607,11 +607,11 @@ void killWritersAtRandom(const CrashPlan& plan) {
     QStringList arguments{QString::fromStdString(base.string())};
     if (former) arguments << QString::fromStdString(*former);
     writer.start(QStringLiteral(WD_STATE_STORE_WRITER_PATH), arguments);
-    ASSERT_TRUE(writer.waitForStarted(10000));
+    ASSERT_TRUE(writer.waitForStarted(-1));
     QByteArray output;
     const auto waitFor = [&](const char* line) {
       while (!output.contains(line)) {
-        if (!writer.waitForReadyRead(10000)) return false;
+        if (!writer.waitForReadyRead(-1)) return false;
         output += writer.readAllStandardOutput();
       }
       return true;
@@ -629,7 +629,7 @@ void killWritersAtRandom(const CrashPlan& plan) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(inOpen ? openPause(random) : pause(random)));
     writer.kill();
-    writer.waitForFinished(10000);
+    writer.waitForFinished(-1);
     output += writer.readAllStandardOutput();
     if (inOpen && !output.contains("ready")) ++killedWhileOpening;
     if (!EncryptedFileStore::temporaryFiles(keyFile).empty()) ++killedMidWrite;

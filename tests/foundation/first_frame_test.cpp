@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QTest>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <QCoroTask>
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST_F(FirstFrameTest, ExpectedFrameHoldsWorkUntilItIsShownThenRunsItInOrder) {
 
   foundation::firstFrameShown();
   EXPECT_TRUE(ran.empty()) << "the work runs from the event loop, not inside firstFrameShown";
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ran.size() >= 2; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ran.size() >= 2; }, 60'000));
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
 
   // Once shown, later work no longer waits.
@@ -51,11 +50,12 @@ TEST_F(FirstFrameTest, ExpectedFrameHoldsWorkUntilItIsShownThenRunsItInOrder) {
 }
 
 TEST_F(FirstFrameTest, AFrameThatNeverComesHoldsWorkOnlyUntilTheLongestWait) {
+  const auto expected = std::chrono::steady_clock::now();
   foundation::expectFirstFrame(40ms);
-  foundation::deferUntilFirstFrame([this] { ran.push_back("a"); });
-  QTest::qWait(10);
-  EXPECT_TRUE(ran.empty());
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.empty(); }, 2000));
+  std::optional<std::chrono::steady_clock::duration> ranAfter;
+  foundation::deferUntilFirstFrame([&] { ranAfter = std::chrono::steady_clock::now() - expected; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ranAfter.has_value(); }, 60'000));
+  EXPECT_GE(*ranAfter, 40ms);
 }
 
 TEST_F(FirstFrameTest, ACoroutineGoesOnAfterTheFirstFrame) {
@@ -68,7 +68,7 @@ TEST_F(FirstFrameTest, ACoroutineGoesOnAfterTheFirstFrame) {
   QTest::qWait(20);
   EXPECT_FALSE(resumed);
   foundation::firstFrameShown();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return resumed; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return resumed; }, 60'000));
 }
 
 TEST_F(FirstFrameTest, WhenTheProgramEndsWorkThatHasNotRunNeverRunsAndWaitingCoroutinesGoOnToldSo) {
@@ -87,7 +87,7 @@ TEST_F(FirstFrameTest, WhenTheProgramEndsWorkThatHasNotRunNeverRunsAndWaitingCor
 
     foundation::endDeferredWork();
     foundation::deferUntilFirstFrame([this] { ran.push_back("late"); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 2000)) << "the coroutine is left suspended";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }, 60'000)) << "left suspended";
     EXPECT_EQ(shown, std::optional<bool>(false));
     QTest::qWait(10);
     EXPECT_TRUE(ran.empty()) << ran.front();

@@ -28,13 +28,12 @@ using foundation::Json;
 using foundation::StateStoreKey;
 using foundation::StateStoreKeyLookup;
 using test_support::FakeKeyStore;
+using test_support::fileBytes;
 using namespace std::chrono_literals;
 
 constexpr const char* fallbackText = "Fallback0123456789abcdefghijklmn";
 constexpr const char* keptText = "KeptKey0123456789abcdefghijklmno";
 constexpr const char* entry = "state_store_key";
-
-using test_support::fileBytes;
 
 class StateStoreKeyLookupTest : public ::testing::Test {
  protected:
@@ -49,7 +48,8 @@ class StateStoreKeyLookupTest : public ::testing::Test {
   }
 
   test_support::ScopedEnvironmentVariable fallback{std::string(StateStoreKey::environmentVariable), fallbackText};
-  QTemporaryDir dir;
+  // In memory where the system has such a folder: thousands of writes below would each wait for the disk.
+  QTemporaryDir dir{(QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/lookup-XXXXXX"};
   fs::path base = fs::path(dir.path().toStdString()) / "state_store.wdstate";
 };
 

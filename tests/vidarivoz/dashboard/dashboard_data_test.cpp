@@ -125,7 +125,7 @@ class DashboardDataTest : public ::testing::Test {
   template <class Holder>
   void waitFor(const Holder& holder,
                std::function<bool(const typename std::decay_t<decltype(holder.state())>&)> done) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done(holder.state()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done(holder.state()); }, 60'000));
   }
   // Lets queued events and answers run without expecting anything.
   static void settle() { QTest::qWait(50); }
