@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <QHostAddress>
@@ -281,11 +280,6 @@ void FakeHostServer::onNewConnection() {
 void FakeHostServer::onBytes(Connection* connection) {
   if (!_reading) return;
   connection->buffer += connection->socket->readAll().toStdString();
-  // What was read is acknowledged now, not after the kernel's delayed-ACK pause: a client that asks its kernel
-  // what the host has not acknowledged sees what the host has read.
-  const int quickAck = 1;
-  ::setsockopt(static_cast<int>(connection->socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck,
-               sizeof quickAck);
   pelmor_connection::FrameReadResult read = pelmor_connection::readFrames(connection->buffer);
   if (read.fault) {
     ++_protocolErrors;
