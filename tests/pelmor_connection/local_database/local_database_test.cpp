@@ -229,8 +229,7 @@ TEST_F(LocalDatabaseFiles, AStatementWaitsForAnotherConnectionsLockAtMostTheBusy
   EXPECT_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"), SQLite::Exception);
   const qint64 elapsed = waited.elapsed();
   EXPECT_GE(elapsed, LazyConnection::defaultBusyTimeout.count() - 10);  // it did wait
-  // Not for the lock's whole time: the wait ends with the busy time, whatever the machine's load.
-  EXPECT_EQ(db.execAndGet("PRAGMA busy_timeout").getInt(), LazyConnection::defaultBusyTimeout.count());
+  EXPECT_EQ(db.execAndGet("PRAGMA busy_timeout").getInt(), LazyConnection::defaultBusyTimeout.count());  // no more
 
   holder.exec("COMMIT");
   EXPECT_NO_THROW(db.exec("INSERT INTO db_items (key) VALUES ('waited')"));
