@@ -649,7 +649,7 @@ TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
                                    if (++ended == 1) firstEndAfterMs = sinceBuilt.elapsed();
                                  }});
   EXPECT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, kWaitMs));
-  EXPECT_GE(firstEndAfterMs, 190) << "a coarse timer may fire up to 5 % early, not sooner";
+  EXPECT_GE(firstEndAfterMs, 200) << "not before one interval";
   QTest::qWait(450);
   EXPECT_EQ(ended, 1);
 }

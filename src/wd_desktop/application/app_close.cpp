@@ -12,6 +12,8 @@ namespace wd_desktop {
 AppClose::AppClose(AppCloseOptions options, QObject* parent)
     : QObject(parent),
       _endProgram(options.endProgram ? std::move(options.endProgram) : &AppClose::endProgram) {
+  // Never earlier than the interval, as a coarse timer may be.
+  _timer.setTimerType(Qt::PreciseTimer);
   _timer.setInterval(options.interval);
   connect(&_timer, &QTimer::timeout, this, &AppClose::_kroPresenceCheck);
   _timer.start();
