@@ -44,6 +44,7 @@ class SingleInstance : public QObject {
   // Takes the folder's lock and, with it, starts listening for later starts. When a program keeps it, asks
   // that one for its window for at most `wait`; a program that took the lock meanwhile gets one more wait.
   Claim claim(std::chrono::milliseconds wait);
+  // Tests hold a start up between two of its steps through it.
   LockFile& lockFile() { return _lock; }
 
   // What the running program does when a later start asks for its window: true when a window was shown.

@@ -19,27 +19,36 @@ LockFile::State LockFile::lock() {
   HANDLE file =
       openShared(_path, GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
   DWORD error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
-  const DWORD attributes = ::GetFileAttributesW(_path.c_str());
-  // A read-only file can be neither written nor removed; asking for its deletion keeps other opens out.
-  if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & FILE_ATTRIBUTE_READONLY) != 0 && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+  // Refused for good: a folder, or a read-only file, which can be neither written nor removed.
+  const DWORD attributes =
+      error == ERROR_ACCESS_DENIED ? ::GetFileAttributesW(_path.c_str()) : INVALID_FILE_ATTRIBUTES;
+  const bool lasting = attributes != INVALID_FILE_ATTRIBUTES &&
+                       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+  if (lasting && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    // Asking for its deletion keeps other opens out all the same.
     file = openShared(_path, GENERIC_READ | DELETE, OPEN_EXISTING, 0);
     error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
   }
-  if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) != FILE_TYPE_DISK) {
+  if (file != INVALID_HANDLE_VALUE && ::GetFileType(file) == FILE_TYPE_DISK) {
+    _handle = file;
+    return State::locked;
+  }
+  if (file != INVALID_HANDLE_VALUE) {
     ::CloseHandle(file);
     _problem = "it is no file";
     return State::unusable;
   }
-  if (file != INVALID_HANDLE_VALUE) {
-    _handle = file;
-    return State::locked;
-  }
   // Another open keeps it, or its holder has just closed it and the system is removing it.
-  if (error == ERROR_SHARING_VIOLATION ||
-      (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
-       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0)) {
-    _heldFile = 0;
+  if (error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !lasting)) {
+    // Which file is held: an open for its attributes alone conflicts with no other.
+    const HANDLE held = ::CreateFileW(_path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    _heldFile = held != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(held, &information)
+                    ? std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow
+                    : 0;
+    if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
     return State::held;
   }
   _problem = "Windows error " + std::to_string(error);
