@@ -2,19 +2,17 @@
 // page's first frame is on screen (start-up timing, bench/startup); WD_SECOND_START_WAIT_MS sets how long a
 // later start waits for the running program's answer (tests on a busy machine).
 
-#include <cstdlib>
-#include <cstring>
+#include <QByteArray>
 
 #include "foundation/allocator_tuning.h"
 #include "wd_desktop/start_up.h"
 
 int main(int argc, char** argv) {
   foundation::keepLargeBuffersInTheHeap();
-  const char* exitAfterFirstPaint = std::getenv("WD_EXIT_AFTER_FIRST_PAINT");
-  wd_desktop::RunOptions options{
-      .exitAfterFirstPaint = exitAfterFirstPaint != nullptr && std::strcmp(exitAfterFirstPaint, "1") == 0};
-  if (const char* wait = std::getenv("WD_SECOND_START_WAIT_MS"); wait != nullptr && std::atoi(wait) > 0) {
-    options.secondStartWait = std::chrono::milliseconds(std::atoi(wait));
-  }
+  wd_desktop::RunOptions options{.exitAfterFirstPaint = qgetenv("WD_EXIT_AFTER_FIRST_PAINT") == "1"};
+  // Whole milliseconds in decimal digits; anything else leaves the default.
+  bool valid = false;
+  const int wait = qgetenv("WD_SECOND_START_WAIT_MS").toInt(&valid);
+  if (valid && wait > 0) options.secondStartWait = std::chrono::milliseconds(wait);
   return wd_desktop::runApplication(argc, argv, options);
 }

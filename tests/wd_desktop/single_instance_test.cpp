@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +43,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using wd_desktop::LockFile;
 using wd_desktop::SingleInstance;
+using Options = wd_desktop::SingleInstanceOptions;
 using Claim = SingleInstance::Claim;
 
 constexpr int kWaitMs = 20'000;
@@ -102,17 +104,21 @@ class SingleInstanceTest : public ::testing::Test {
   std::vector<int> kept;
 };
 
-// A lock file that nobody keeps, whatever it holds and whoever may write it, is locked again as it is, at once
-// and without a word, and the program's end removes it where the folder lets it. Where no lock file can be
-// opened, the run goes on without the guard, with one line in the log, and leaves what stands there as it is.
+// A lock file that nobody keeps, whatever it holds and whoever may write it, is locked again as it is, at
+// once and without a word, and the program's end removes it where the folder lets it; one with a second name
+// is not written. Where no lock file can be opened, the run goes on without the guard, with one line in the
+// log that says why, and leaves what stands there as it is.
 TEST_F(SingleInstanceTest, ALeftoverLockIsLockedAgainAsItIsOrTheRunGoesUnguarded) {
   const fs::path elsewhere = folder.parent_path() / "elsewhere";
+  const fs::path secondName = folder.parent_path() / "a file of the user";
+  constexpr fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
   struct Case {
     const char* name;
     std::function<void()> leave;
-    fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
+    fs::perms mode = readWrite;
     bool readOnlyFolder = false;
     Claim claim = Claim::ours;
+    std::string why;  // in the log line of an unguarded run
   };
   static constexpr char bytes[] = "\x07\xff\0 not a lock\n\n";
   const auto left = [&](std::string text) { return [&, text] { writeLock(text); }; };
@@ -132,7 +138,12 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsLockedAgainAsItIsOrTheRunGoesUnguarded
          std::ofstream(elsewhere) << "elsewhere";
          fs::create_symlink(elsewhere, lockFile);
        },
-       {}, false, Claim::unguarded},
+       readWrite, false, Claim::unguarded, std::strerror(ELOOP)},
+      {"a second name of a file elsewhere",
+       [&] {
+         std::ofstream(secondName) << "kept";
+         fs::create_hard_link(secondName, lockFile);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +171,7 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsLockedAgainAsItIsOrTheRunGoesUnguarded
         EXPECT_TRUE(warnings.messages.empty()) << warnings.messages.front();
         EXPECT_EQ(fileAt(lockFile), leftover) << "the leftover itself is locked";
         EXPECT_TRUE(isKept());
-        if (writable) {
+        if (writable && fs::hard_link_count(lockFile) == 1) {
           EXPECT_EQ(std::stoll(textOf(lockFile)), QCoreApplication::applicationPid());
         } else {
           EXPECT_EQ(textOf(lockFile), text);
@@ -172,10 +183,12 @@ TEST_F(SingleInstanceTest, ALeftoverLockIsLockedAgainAsItIsOrTheRunGoesUnguarded
     } else {
       ASSERT_EQ(warnings.messages.size(), 1u);
       EXPECT_EQ(warnings.containing(lockFile.string()), 1u) << warnings.messages.front();
+      EXPECT_EQ(warnings.containing(c.why), 1u) << warnings.messages.front();
       EXPECT_EQ(fs::symlink_status(lockFile).type(), type);
     }
   }
   EXPECT_EQ(textOf(elsewhere), "elsewhere");
+  EXPECT_EQ(textOf(secondName), "kept");
 }
 
 // A lock that another process keeps, exclusively or shared, whatever the file says: the start asks for the
@@ -219,13 +232,13 @@ TEST_F(SingleInstanceTest, ALockKeptByAnotherProcessKeepsTheStartOutUntilItIsLet
 // A program that ends while a later start comes, held up between removing its lock file and letting its lock
 // go: the later start runs beside none, and the start after it finds it.
 TEST_F(SingleInstanceTest, AStartWhileTheProgramEndsNeverRunsBesideAnother) {
-  auto ending = std::make_unique<SingleInstance>(folder);
-  ASSERT_EQ(ending->claim(0ms), Claim::ours);
   SingleInstance later(folder);
   std::optional<Claim> laterClaim;
-  ending->lockFile().between = [&](LockFile::Step step) {
+  const auto laterStart = [&](LockFile::Step step) {
     if (step == LockFile::Step::ending) laterClaim = later.claim(300ms);
   };
+  auto ending = std::make_unique<SingleInstance>(folder, Options{.between = laterStart});
+  ASSERT_EQ(ending->claim(0ms), Claim::ours);
   ending.reset();
   ASSERT_TRUE(laterClaim);
   EXPECT_EQ(*laterClaim, Claim::ours);
@@ -246,13 +259,13 @@ TEST_F(SingleInstanceTest, AStartHeldUpBetweenOpeningAndLockingFindsWhoHoldsTheF
     std::optional<Claim> held;
     bool keptThen = false;
     std::unique_ptr<QThread> start(QThread::create([&] {
-      SingleInstance instance(folder);
       bool first = true;
-      instance.lockFile().between = [&](LockFile::Step step) {
+      const auto holdUp = [&](LockFile::Step step) {
         if (step != LockFile::Step::opened || !std::exchange(first, false)) return;
         opened.set_value();
         while (!goOn) std::this_thread::sleep_for(1ms);
       };
+      SingleInstance instance(folder, {.between = holdUp});
       held = instance.claim(std::chrono::milliseconds(kWaitMs));
       keptThen = isKept();
     }));
@@ -271,11 +284,13 @@ TEST_F(SingleInstanceTest, AStartHeldUpBetweenOpeningAndLockingFindsWhoHoldsTheF
   }
 }
 
-// A program that takes the lock over while the later start waits for a silent one gets a whole wait of its own.
-TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileIsAskedForAWholeWait) {
+// One wait in all: a program that takes the lock over while the later start waits for a silent one is not
+// asked once that wait is over.
+TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileGetsNoWaitOfItsOwn) {
   ASSERT_GE(keep(lockFile), 0);
   const fs::path next = lockFile.string() + ".next";
   std::promise<void> listening;
+  std::atomic<bool> over = false;
   std::unique_ptr<QThread> holders(QThread::create([&] {
     QLocalServer server;
     if (!server.listen(SingleInstance::serverName(folder))) return listening.set_value();
@@ -285,21 +300,62 @@ TEST_F(SingleInstanceTest, AProgramThatTookTheLockMeanwhileIsAskedForAWholeWait)
     std::unique_ptr<QLocalSocket> silent(server.nextPendingConnection());
     if (keep(next) < 0) return;
     fs::rename(next, lockFile);
-    // The other one answers.
-    if (!server.waitForNewConnection(kWaitMs)) return;
-    std::unique_ptr<QLocalSocket> asked(server.nextPendingConnection());
-    while (asked->bytesAvailable() < 5 && asked->waitForReadyRead(kWaitMs)) {
+    // The other one would answer.
+    while (!over) {
+      if (!server.waitForNewConnection(10)) continue;
+      std::unique_ptr<QLocalSocket> asked(server.nextPendingConnection());
+      asked->write("shown\n");
+      asked->waitForBytesWritten(kWaitMs);
     }
-    if (asked->readAll() != "show\n") return;
-    asked->write("shown\n");
-    asked->waitForBytesWritten(kWaitMs);
-    asked->waitForDisconnected(kWaitMs);
   }));
   holders->start();
   listening.get_future().wait();
   SingleInstance later(folder);
-  EXPECT_EQ(later.claim(3s), Claim::shown);
+  EXPECT_EQ(later.claim(1s), Claim::notAnswering);
+  over = true;
   holders->wait();
+}
+
+// A path that never names the file just locked (replaced each time, or a file system whose file numbers
+// differ from one look to the next): the start gives up after a few tries and runs without the guard.
+TEST_F(SingleInstanceTest, APathThatNeverNamesTheLockedFileLeavesTheRunUnguarded) {
+  const fs::path fresh = lockFile.string() + ".fresh";
+  int opened = 0;
+  const auto replace = [&](LockFile::Step step) {
+    // Past these replacements a start that never gives up would lock the file.
+    if (step != LockFile::Step::opened || ++opened > 100) return;
+    std::ofstream(fresh) << opened;
+    fs::rename(fresh, lockFile);
+  };
+  SingleInstance instance(folder, {.between = replace});
+  test_support::CapturedWarnings warnings("wd.desktop");
+  EXPECT_EQ(instance.claim(std::chrono::hours(1)), Claim::unguarded);
+  EXPECT_EQ(warnings.containing(lockFile.string()), 1u);
+  EXPECT_FALSE(isKept());
+}
+
+// A program started while the guard runs holds nothing of its lock: once the guard has ended, the next start
+// locks the file it left in a read-only folder while that program still runs.
+TEST_F(SingleInstanceTest, AProgramStartedMeanwhileHoldsNoPartOfTheLock) {
+  writeLock("");
+  pid_t child = -1;
+  {
+    test_support::ReadOnlyFolder readOnly(folder);
+    SingleInstance instance(folder);
+    ASSERT_EQ(instance.claim(0ms), Claim::ours);
+    child = ::fork();
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      char* const arguments[] = {const_cast<char*>("sleep"), const_cast<char*>("600"), nullptr};
+      ::execv("/bin/sleep", arguments);
+      ::_exit(127);
+    }
+  }
+  ASSERT_TRUE(fs::exists(lockFile));
+  EXPECT_EQ(SingleInstance(folder).claim(300ms), Claim::ours);
+  EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "the program still runs";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
 }
 
 class RunningProgramTest : public SingleInstanceTest {
@@ -308,7 +364,7 @@ class RunningProgramTest : public SingleInstanceTest {
     SingleInstanceTest::SetUp();
     ASSERT_EQ(running.claim(0ms), Claim::ours);
   }
-  SingleInstance running{folder, nullptr, 60s};
+  SingleInstance running{folder, {.connectionLimit = 60s}};
 };
 
 // A request that comes while the program starts is answered once its window is shown.
@@ -367,19 +423,27 @@ TEST_F(RunningProgramTest, AClientThatSendsSomethingElseIsDropped) {
   EXPECT_LT(sent, 64 * 1024 * 1024);
 }
 
-// A connection that sends nothing (or only part of the request) is dropped after the limit.
+// A connection that sends nothing (or only part of the request) is dropped after the limit. One that left
+// before its limit is forgotten: a request after that limit is answered.
 TEST_F(SingleInstanceTest, ASilentConnectionIsDroppedAfterTheLimit) {
-  SingleInstance running(folder, nullptr, 200ms);
+  SingleInstance running(folder, {.connectionLimit = 1s});
   ASSERT_EQ(running.claim(0ms), Claim::ours);
+  running.onShowRequested([] { return true; });
+  auto left = connectClient();
   auto silent = connectClient();
   auto partial = connectClient();
   partial->write("sho");
+  left.reset();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return silent->state() == QLocalSocket::UnconnectedState &&
                partial->state() == QLocalSocket::UnconnectedState;
       },
       kWaitMs));
+  auto later = connectClient();
+  later->write("show\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return later->bytesAvailable() >= 6; }, kWaitMs));
+  EXPECT_EQ(later->readAll(), QByteArray("shown\n"));
 }
 
 }  // namespace

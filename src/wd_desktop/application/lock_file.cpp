@@ -11,16 +11,9 @@
 
 namespace wd_desktop {
 
-namespace {
-
-bool sameFile(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-}  // namespace
-
 LockFile::State LockFile::lock() {
-  for (;;) {
+  // A file removed or replaced meanwhile no longer counts: the path's own file is locked anew, a few times.
+  for (int tries = 0; tries < 3; ++tries) {
     // No link is followed, and opening something that is no file does not block.
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int descriptor = ::open(_path.c_str(), O_RDWR | O_CREAT | flags, 0644);
@@ -43,27 +36,31 @@ LockFile::State LockFile::lock() {
         _problem = std::strerror(lockError);
         return State::unusable;
       }
-      _heldFile = opened.st_ino;
       return State::held;
     }
-    // A file that was removed or replaced meanwhile no longer counts: the path's own file is locked anew.
-    if (::lstat(_path.c_str(), &named) == 0 && sameFile(named, opened)) {
+    if (::lstat(_path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev) {
       _descriptor = descriptor;
       return State::locked;
     }
     ::close(descriptor);
   }
+  _problem = "the path never names the file just locked";
+  return State::unusable;
 }
 
 void LockFile::write(const std::string& text) {
-  if (_descriptor < 0 || ::ftruncate(_descriptor, 0) != 0) return;
-  (void)!::pwrite(_descriptor, text.data(), text.size(), 0);
+  // A file with another name as well is left as it is.
+  struct stat opened {};
+  if (_descriptor < 0 || ::fstat(_descriptor, &opened) != 0 || opened.st_nlink != 1) return;
+  if (::ftruncate(_descriptor, 0) == 0) (void)!::pwrite(_descriptor, text.data(), text.size(), 0);
 }
 
 LockFile::~LockFile() {
   if (_descriptor < 0) return;
   struct stat opened {}, named {};
-  if (::fstat(_descriptor, &opened) == 0 && ::lstat(_path.c_str(), &named) == 0 && sameFile(opened, named)) {
+  if (::fstat(_descriptor, &opened) == 0 && ::lstat(_path.c_str(), &named) == 0 &&
+      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
     ::unlink(_path.c_str());
   }
   _pause(Step::ending);

@@ -1,8 +1,6 @@
 #include "wd_desktop/application/single_instance.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -46,13 +44,12 @@ SingleInstance::Claim unguarded(const QString& why) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(std::filesystem::path dataFolder, QObject* parent,
-                               std::chrono::milliseconds connectionLimit)
+SingleInstance::SingleInstance(std::filesystem::path dataFolder, SingleInstanceOptions options,
+                               QObject* parent)
     : QObject(parent),
       _dataFolder(std::move(dataFolder)),
-      _lockPath(QString::fromStdString((_dataFolder / lockFileName).string())),
-      _lock(_dataFolder / lockFileName),
-      _connectionLimit(connectionLimit) {}
+      _lock(_dataFolder / lockFileName, std::move(options.between)),
+      _connectionLimit(options.connectionLimit) {}
 
 QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
   const QByteArray hash =
@@ -68,14 +65,13 @@ QString SingleInstance::serverName(const std::filesystem::path& dataFolder) {
 }
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
-  std::optional<std::uint64_t> holder;  // the lock file whose program is asked
-  int waits = 0;
-  std::chrono::steady_clock::time_point deadline;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     const LockFile::State state = _lock.lock();
     if (state == LockFile::State::unusable) {
       return unguarded(QStringLiteral("no lock can be kept at %1 (%2)")
-                           .arg(_lockPath, QString::fromLocal8Bit(_lock.problem().c_str())));
+                           .arg(QString::fromStdString((_dataFolder / lockFileName).string()),
+                                QString::fromLocal8Bit(_lock.problem().c_str())));
     }
     if (state == LockFile::State::locked) {
       // For people to read: the process, its program and the host.
@@ -86,9 +82,6 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds wait) {
                       .toStdString());
       return _listen();
     }
-    // Its program is asked for a whole wait; a program that took the lock meanwhile gets one more.
-    if (_lock.heldFile() != holder && waits++ < 2) deadline = std::chrono::steady_clock::now() + wait;
-    holder = _lock.heldFile();
     if (millisecondsLeft(deadline) <= 0) return Claim::notAnswering;
     if (_askOnce(deadline) == Asked::shown) return Claim::shown;
   }

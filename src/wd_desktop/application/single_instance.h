@@ -13,13 +13,18 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
-#include <QString>
 
 #include "wd_desktop/application/lock_file.h"
 
 class QLocalSocket;
 
 namespace wd_desktop {
+
+struct SingleInstanceOptions {
+  // How long a connection to the running program may last: a later start waits no longer either.
+  std::chrono::milliseconds connectionLimit{5000};
+  LockFile::Pause between;  // tests hold a start up between two of its steps here
+};
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -35,17 +40,13 @@ class SingleInstance : public QObject {
 
   // The lock file in the data folder.
   static constexpr const char* lockFileName = "wd_desktop.lock";
-  // How long a connection to the running program may last: a later start waits no longer either.
-  static constexpr std::chrono::milliseconds connectionLimit{5000};
 
-  explicit SingleInstance(std::filesystem::path dataFolder, QObject* parent = nullptr,
-                          std::chrono::milliseconds connectionLimit = SingleInstance::connectionLimit);
+  explicit SingleInstance(std::filesystem::path dataFolder, SingleInstanceOptions options = {},
+                          QObject* parent = nullptr);
 
-  // Takes the folder's lock and, with it, starts listening for later starts. When a program keeps it, asks
-  // that one for its window for at most `wait`; a program that took the lock meanwhile gets one more wait.
+  // Takes the folder's lock and, with it, starts listening for later starts. While a program keeps it, asks
+  // whoever keeps it for its window, for at most `wait` in all.
   Claim claim(std::chrono::milliseconds wait);
-  // Tests hold a start up between two of its steps through it.
-  LockFile& lockFile() { return _lock; }
 
   // What the running program does when a later start asks for its window: true when a window was shown.
   // Requests that came before are answered now; until then they wait.
@@ -67,7 +68,6 @@ class SingleInstance : public QObject {
   void _serveWaiting();
 
   std::filesystem::path _dataFolder;
-  QString _lockPath;
   LockFile _lock;
   std::chrono::milliseconds _connectionLimit;
   std::unique_ptr<QLocalServer> _server;

@@ -39,25 +39,18 @@ LockFile::State LockFile::lock() {
     return State::unusable;
   }
   // Another open keeps it, or its holder has just closed it and the system is removing it.
-  if (error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !lasting)) {
-    // Which file is held: an open for its attributes alone conflicts with no other.
-    const HANDLE held = ::CreateFileW(_path.c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    BY_HANDLE_FILE_INFORMATION information{};
-    _heldFile = held != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(held, &information)
-                    ? std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow
-                    : 0;
-    if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
-    return State::held;
-  }
+  if (error == ERROR_SHARING_VIOLATION || (error == ERROR_ACCESS_DENIED && !lasting)) return State::held;
   _problem = "Windows error " + std::to_string(error);
   return State::unusable;
 }
 
 void LockFile::write(const std::string& text) {
   DWORD written = 0;
-  if (_handle == nullptr || ::SetFilePointer(_handle, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+  BY_HANDLE_FILE_INFORMATION information{};
+  // A file with another name as well is left as it is.
+  if (_handle == nullptr || !::GetFileInformationByHandle(_handle, &information) ||
+      information.nNumberOfLinks != 1 ||
+      ::SetFilePointer(_handle, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
       !::SetEndOfFile(_handle)) {
     return;
   }
