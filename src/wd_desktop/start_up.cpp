@@ -329,8 +329,8 @@ bool showAgain(AppWindow* window) {
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->raise();
   window->activateWindow();
-  // Then the dialogs over it in the order they opened (the exit question, a box opened after it).
-  for (QDialog* dialog : window->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+  // Then the dialogs that belong to it, in the order of its object tree (each after the widget it is in).
+  for (QDialog* dialog : window->findChildren<QDialog*>()) {
     if (!dialog->isVisible()) continue;
     dialog->raise();
     dialog->activateWindow();

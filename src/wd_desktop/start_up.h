@@ -99,8 +99,8 @@ int runEventLoop(const StartedApplication& started);
 // The message box that tells why the start failed (German), before the program exits.
 std::unique_ptr<QMessageBox> startupFailureBox(const std::exception& error);
 
-// Shows the program again for a later start: the window, no longer minimised, then the dialogs over it in
-// the order they opened, each raised and active. False once the window has gone or is hidden.
+// Shows the program again for a later start: the window, no longer minimised, then every visible dialog that
+// belongs to it, each raised and active. False once the window has gone or is hidden.
 bool showAgain(AppWindow* window);
 
 // The program in the process's QApplication: the start-up, then the event loop until the program ends, then

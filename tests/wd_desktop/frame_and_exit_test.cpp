@@ -639,6 +639,49 @@ TEST_F(FrameTest, AShowRequestGivesTheExitQuestionTheKeyboard) {
   }
 }
 
+// With nothing in front of it the exit question has the keyboard: once a box over it has closed, whether the
+// window it covers then becomes active (a window manager hands it the keyboard) or nothing does (none runs),
+// the question takes the keyboard back, and Escape answers no.
+TEST_F(FrameTest, TheExitQuestionTakesTheKeyboardBackOnceABoxOverItHasClosed) {
+  for (const bool windowActivated : {true, false}) {
+    SCOPED_TRACE(windowActivated ? "the covered window activated" : "nothing activated");
+    window->close();
+    const QPointer<QDialog> question = exitDialog();
+    const QPointer<QDialog> box = showErrorBox();
+    ASSERT_TRUE(getsTheKeyboard(box));
+    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, kWaitMs));
+    bool windowWasActive = !windowActivated;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) {
+          if (focus == window->windowHandle()) windowWasActive = true;
+        });
+    if (windowActivated) window->activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return windowWasActive && QApplication::activeWindow() == question; }, kWaitMs))
+        << "the keyboard stays with the window";
+    QObject::disconnect(watch);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return question.isNull() && !window->isAskingToClose(); }, kWaitMs));
+    EXPECT_TRUE(window->isVisible());
+  }
+}
+
+// A show request brings forward a dialog that belongs to a widget inside the window (as the contract card's
+// date picker does), modal or not, so that it gets the keyboard.
+TEST_F(FrameTest, AShowRequestGivesADialogInsideTheWindowTheKeyboard) {
+  for (const bool modal : {true, false}) {
+    SCOPED_TRACE(modal ? "modal" : "not modal");
+    QDialog picker(new QWidget(page()));
+    picker.setModal(modal);
+    picker.show();
+    window->activateWindow();
+    ASSERT_TRUE(getsTheKeyboard(window.get()));
+    ASSERT_TRUE(wd_desktop::showAgain(window.get()));
+    EXPECT_TRUE(getsTheKeyboard(&picker)) << "the keyboard stays with the window";
+  }
+}
+
 TEST(AppClose, TheFirstCheckComesOneIntervalLaterAndEndsOnce) {
   ExeOpener::reset();  // no host: no window
   int ended = 0;

@@ -24,7 +24,8 @@ namespace {
 
 // Not modal in Qt's sense: a modal dialog never sees the clicks outside it. The dialog itself holds
 // back input meant for the window it covers, keys and shortcuts included, and takes a press there as a
-// dismissal; a window opened after it (a message box) gets its input as usual.
+// dismissal; a window opened after it (a message box) gets its input as usual. With nothing in front of it,
+// it takes the keyboard back whenever the covered window becomes active or a box over it closes.
 class ExitDialogView : public QDialog {
  public:
   ExitDialogView(QWidget* parent, std::shared_ptr<foundation::Clock> clock) : QDialog(parent) {
@@ -73,9 +74,12 @@ class ExitDialogView : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto* target = qobject_cast<QWidget*>(watched);
-    if (!isVisible() || target == nullptr || target->window() != parentWidget()->window()) {
-      return QDialog::eventFilter(watched, event);
+    if (!isVisible() || target == nullptr) return QDialog::eventFilter(watched, event);
+    if ((event->type() == QEvent::WindowActivate && target == parentWidget()->window()) ||
+        (event->type() == QEvent::Hide && target != this && qobject_cast<const QDialog*>(target))) {
+      QMetaObject::invokeMethod(this, &ExitDialogView::_takeKeyboard, Qt::QueuedConnection);
     }
+    if (target->window() != parentWidget()->window()) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         finishWith(std::nullopt);  // a click on the covered window dismisses the dialog
@@ -96,6 +100,10 @@ class ExitDialogView : public QDialog {
   }
 
  private:
+  void _takeKeyboard() {
+    if (isVisible() && QApplication::activeModalWidget() == nullptr) activateWindow();
+  }
+
   void _onYes() {
     // Looked up anew on each press.
     if (ExeOpener::getKroHandle() == 0) {
