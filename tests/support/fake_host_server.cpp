@@ -69,7 +69,7 @@ void readMessage(HostRequest& request) {
 
 }  // namespace
 
-// One client connection: its unread bytes, the requests under way and the bytes waiting to go out.
+// One client connection: its incomplete frame, the requests under way and the bytes waiting to go out.
 class FakeHostServer::Connection : public QObject {
  public:
   explicit Connection(QTcpSocket* socket, QObject* parent) : QObject(parent), socket(socket) {
@@ -77,7 +77,7 @@ class FakeHostServer::Connection : public QObject {
   }
 
   QTcpSocket* socket;
-  std::string buffer;
+  pelmor_connection::FrameAssembler frames;
   std::unordered_map<MyUuid, HostRequest, pelmor_connection::MyUuidHash> underWay;
   std::deque<Piece> out;
   bool pausing = false;
@@ -279,14 +279,14 @@ void FakeHostServer::onNewConnection() {
 
 void FakeHostServer::onBytes(Connection* connection) {
   if (!_reading) return;
-  connection->buffer += connection->socket->readAll().toStdString();
-  pelmor_connection::FrameReadResult read = pelmor_connection::readFrames(connection->buffer);
+  const QByteArray bytes = connection->socket->readAll();
+  pelmor_connection::FrameAssembler::Frames read =
+      connection->frames.push(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (read.fault) {
     ++_protocolErrors;
     connection->socket->abort();
     return;
   }
-  connection->buffer = std::move(read.rest);
   for (pelmor_connection::IncommingData& frame : read.frames) {
     HostRequest& request = connection->underWay.try_emplace(frame.requestId).first->second;
     request.id = frame.requestId;

@@ -481,9 +481,11 @@ TEST_F(FrameTest, YesWithARunningHostClosesTheHostAndTheWatchdogEndsTheProgramAf
 // asks the host to close and answers yes once its window has gone; a second Enter meanwhile does not
 // reach "Nein".
 TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
-  const QString record = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  const QString windowWhen = hostDirectory.filePath(QStringLiteral("window"));
+  const QString record = useStandInHost({QStringLiteral("--window-when"), windowWhen});
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   ASSERT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  ASSERT_TRUE(QFile(windowWhen).open(QIODevice::WriteOnly));
   ASSERT_TRUE(QTest::qWaitFor([] { return ExeOpener::getKroHandle() != 0; }, kWaitMs)) << "the late window";
 
   // The button's pause lasts until the test ends.

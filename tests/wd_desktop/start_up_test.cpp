@@ -224,6 +224,8 @@ TEST_F(StartUpTest, AfterTheLoginPagesFirstPaintTheHookRunsOnce) {
     paintsAtHook = paints;
     poolThreadsAtHook = QThreadPool::globalInstance()->maxThreadCount();
   }});
+  // However long the frame takes here, deferred work waits for it, not for the program's bound.
+  foundation::expectFirstFrame(std::chrono::hours(1));
   foundation::deferUntilFirstFrame([&] { deferredRan = true; });
   auto* page = started.app->router()->findChild<wd_desktop::LoginPage*>();
   ASSERT_NE(page, nullptr);

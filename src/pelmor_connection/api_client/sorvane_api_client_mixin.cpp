@@ -127,6 +127,8 @@ QCoro::Task<foundation::HttpResponse> SorvaneApiClientMixin::myInvokeAPI(
       const std::shared_ptr<ConnectivityService> connectivity = connectivityService();
       co_await connectivity->ensureInitialized();
     }
+    // The services went while the first check waited (the program ends): nothing is sent, nothing reported.
+    if (!foundation::ServiceLocator::instance().isRegistered<ConnectivityService>()) throw IApiException::ignore();
     std::optional<foundation::HttpResponse> response;
     std::exception_ptr caught;
     bool clientGone = false;

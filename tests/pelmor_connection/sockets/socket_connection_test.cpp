@@ -392,7 +392,7 @@ TEST_F(SocketConnectionTest, RequestsOfAnEndedConnectionAnswer504AtOnce) {
 }
 
 // A host that stops reading in the middle of a large request: that request gets the 504 answer at its
-// time-out and the connection stays; the requests written after it wait behind it and get their own answers
+// time-out and the connection stays; the requests written behind it while it waits get their own answers
 // once the host reads again, and the late answer of the large one is dropped. Both sizes are more than the
 // host's kernel takes while it does not read; the smaller one leaves little or nothing in the connection's own
 // buffer.
@@ -409,11 +409,12 @@ TEST_F(SocketConnectionTest, ARequestTheHostStopsReadingTimesOutAloneAndTheOnesB
     auto connection = open({.clock = clock});
     const auto body = std::make_shared<const Json>(Json{{"text", std::string(size, 'x')}});
     const auto large = start(connection->invokeAPI("/v1/large", "POST", {}, body, {}, "application/json"));
-    clock->advance(60s);
-    expectTimeoutAnswer(await(large));
+    clock->advance(30s);
     const std::vector<std::string> paths{"/v1/behind1", "/v1/behind2", "/v1/behind3"};
     std::vector<std::shared_ptr<Outcome>> behind;
     for (const std::string& path : paths) behind.push_back(get(*connection, path));
+    clock->advance(30s);
+    expectTimeoutAnswer(await(large));
     host.setReading(true);
     for (std::size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(await(behind[i]).bodyBytes, paths[i]);
     EXPECT_EQ(host.connectionCount(), connections + 1);

@@ -11,8 +11,9 @@
 // SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm; with either option
 // it writes the line "sigterm" to the record file for every SIGTERM it notices.
 //
-// stand_in_host [--window-delay-ms N] [--busy-ms N] [--lifetime-ms N] [--term-delay-ms N] [--ignore-sigterm]
-//               [--record FILE] [host arguments]
+// stand_in_host [--window-delay-ms N | --window-when FILE] [--busy-ms N] [--lifetime-ms N]
+//               [--term-delay-ms N] [--ignore-sigterm] [--record FILE] [host arguments]
+// With --window-when the window opens once FILE exists instead of after the delay.
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
 // sets it, since the companion starts the host with the host's own arguments only).
 
@@ -40,6 +41,7 @@ struct Settings {
   int lifetimeMs = 60000;  // ends by itself, so that a failed test leaves nothing behind
   int termDelayMs = 0;
   bool ignoreTerm = false;
+  QString windowWhen;
   QString recordPath;
   QStringList hostArguments;
 };
@@ -49,7 +51,16 @@ class StandInHost {
   explicit StandInHost(Settings settings) : _settings(std::move(settings)) {
     record(QStringList{QStringLiteral("arguments")} + _settings.hostArguments);
     QObject::connect(&_server, &QLocalServer::newConnection, [this] { acceptConnections(); });
-    QTimer::singleShot(_settings.windowDelayMs, [this] { openWindow(); });
+    if (_settings.windowWhen.isEmpty()) {
+      QTimer::singleShot(_settings.windowDelayMs, [this] { openWindow(); });
+    } else {
+      QObject::connect(&_windowWatch, &QTimer::timeout, [this] {
+        if (!QFile::exists(_settings.windowWhen)) return;
+        _windowWatch.stop();
+        openWindow();
+      });
+      _windowWatch.start(10);
+    }
     QTimer::singleShot(_settings.lifetimeMs, [] { QCoreApplication::exit(2); });
     if (_settings.ignoreTerm || _settings.termDelayMs > 0) {
       std::signal(SIGTERM, [](int) { termAsked = 1; });
@@ -126,6 +137,7 @@ class StandInHost {
 
   Settings _settings;
   QTimer _termWatch;
+  QTimer _windowWatch;
   bool _ending = false;
   QElapsedTimer _sinceWindowOpened;
   // Before the server: the server's sockets report their end to _buffers while the server goes.
@@ -146,13 +158,15 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
                 lifetime = QStringLiteral("lifetime-ms"), termDelay = QStringLiteral("term-delay-ms"),
-                ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record");
+                ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record"),
+                windowWhen = QStringLiteral("window-when");
   parser.addOptions(
       {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
        {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
        {lifetime, QStringLiteral("End after this long in any case."), QStringLiteral("ms")},
        {termDelay, QStringLiteral("End this long after SIGTERM."), QStringLiteral("ms")},
        {ignoreTerm, QStringLiteral("Run on after SIGTERM.")},
+       {windowWhen, QStringLiteral("Open the window once this file exists."), QStringLiteral("file")},
        {recordFile, QStringLiteral("Append arguments and messages to this file."), QStringLiteral("file")}});
   parser.process(app);
   Settings settings;
@@ -165,6 +179,7 @@ int main(int argc, char** argv) {
   settings.lifetimeMs = intOption(parser, lifetime, settings.lifetimeMs);
   settings.termDelayMs = intOption(parser, termDelay, settings.termDelayMs);
   settings.ignoreTerm = parser.isSet(ignoreTerm);
+  settings.windowWhen = parser.value(windowWhen);
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
   StandInHost host(std::move(settings));
