@@ -76,7 +76,8 @@ class ExitDialogView : public QDialog {
     const auto* target = qobject_cast<QWidget*>(watched);
     if (!isVisible() || target == nullptr) return QDialog::eventFilter(watched, event);
     if ((event->type() == QEvent::WindowActivate && target == parentWidget()->window()) ||
-        (event->type() == QEvent::Hide && target != this && qobject_cast<const QDialog*>(target))) {
+        (event->type() == QEvent::Hide && !event->spontaneous() && target != this &&
+         qobject_cast<const QDialog*>(target))) {
       QMetaObject::invokeMethod(this, &ExitDialogView::_takeKeyboard, Qt::QueuedConnection);
     }
     if (target->window() != parentWidget()->window()) return QDialog::eventFilter(watched, event);

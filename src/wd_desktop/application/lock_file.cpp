@@ -11,6 +11,10 @@
 
 namespace wd_desktop {
 
+static bool sameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 LockFile::State LockFile::lock() {
   // A file removed or replaced meanwhile no longer counts: the path's own file is locked anew, a few times.
   for (int tries = 0; tries < 3; ++tries) {
@@ -38,8 +42,7 @@ LockFile::State LockFile::lock() {
       }
       return State::held;
     }
-    if (::lstat(_path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-        named.st_dev == opened.st_dev) {
+    if (::lstat(_path.c_str(), &named) == 0 && sameFile(named, opened)) {
       _descriptor = descriptor;
       return State::locked;
     }
@@ -59,8 +62,7 @@ void LockFile::write(const std::string& text) {
 LockFile::~LockFile() {
   if (_descriptor < 0) return;
   struct stat opened {}, named {};
-  if (::fstat(_descriptor, &opened) == 0 && ::lstat(_path.c_str(), &named) == 0 &&
-      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+  if (::fstat(_descriptor, &opened) == 0 && ::lstat(_path.c_str(), &named) == 0 && sameFile(opened, named)) {
     ::unlink(_path.c_str());
   }
   _pause(Step::ending);
