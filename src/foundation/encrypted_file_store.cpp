@@ -378,6 +378,7 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path file, StateStoreKey
     : _file(std::move(file)),
       _key(std::move(key)),
       _writeDelay(options.writeDelay),
+      _beforeReplace(std::move(options.beforeReplace)),
       _records(std::make_unique<Json>(Json::object())) {
   // Left by an earlier writer of this file that ended mid-write: the file has one writer.
   for (const auto& temporary : temporaryFiles(_file)) {
@@ -504,11 +505,9 @@ std::vector<std::filesystem::path> EncryptedFileStore::temporaryFiles(const std:
 
 std::unique_ptr<EncryptedFileStore> openKeyStateStore(const std::filesystem::path& base, const StateStoreKey& key,
                                                       const std::optional<StateStoreKey>& formerKey,
-                                                      std::optional<std::chrono::milliseconds> writeDelay) {
-  return std::make_unique<EncryptedFileStore>(
-      EncryptedFileStore::keyFile(base, key), key,
-      EncryptedFileStoreOptions{.writeDelay = writeDelay,
-                                .migrateFrom = EncryptedFileStore::migrationSources(base, key, formerKey)});
+                                                      EncryptedFileStoreOptions options) {
+  options.migrateFrom = EncryptedFileStore::migrationSources(base, key, formerKey);
+  return std::make_unique<EncryptedFileStore>(EncryptedFileStore::keyFile(base, key), key, std::move(options));
 }
 
 EncryptedFileStore::~EncryptedFileStore() {
@@ -576,6 +575,7 @@ void EncryptedFileStore::_writeFile() {
   if (error)
     throw Exception("state store: cannot create " + _file.parent_path().string() + ": " + error.message());
   const std::filesystem::path temporary = writeTemporaryFile(_file, bytes);
+  if (_beforeReplace) _beforeReplace();
   std::filesystem::rename(temporary, _file, error);
   if (error) {
     std::error_code ignored;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -92,6 +93,8 @@ struct EncryptedFileStoreOptions {
   std::vector<StateStoreSource> migrateFrom;
   // How many damaged copies of the file are kept beside it.
   std::size_t keptDamagedFiles = 3;
+  // Called in every write once the temporary file holds the new records, before it replaces the file.
+  std::function<void()> beforeReplace;
 };
 
 class EncryptedFileStore : public StateStore {
@@ -149,6 +152,7 @@ class EncryptedFileStore : public StateStore {
   std::filesystem::path _file;
   StateStoreKey _key;
   std::optional<std::chrono::milliseconds> _writeDelay;
+  std::function<void()> _beforeReplace;
   std::unique_ptr<Json> _records;          // JSON object: key -> record
   std::optional<std::string> _unreadable;  // why the file's records could not be read
   std::set<std::string, std::less<>> _writtenSinceOpen;
@@ -165,6 +169,6 @@ class EncryptedFileStore : public StateStore {
 // The store of the key among the files beside `base` (see EncryptedFileStore::keyFile and migrationSources).
 std::unique_ptr<EncryptedFileStore> openKeyStateStore(const std::filesystem::path& base, const StateStoreKey& key,
                                                       const std::optional<StateStoreKey>& formerKey,
-                                                      std::optional<std::chrono::milliseconds> writeDelay = {});
+                                                      EncryptedFileStoreOptions options = {});
 
 }  // namespace foundation

@@ -230,7 +230,8 @@ std::shared_ptr<foundation::EncryptedFileStore> initHydratedStorage(
     std::optional<std::filesystem::path> directory, const foundation::StateStoreKeyChoice& key,
     std::optional<std::chrono::milliseconds> writeDelay) {
   const std::filesystem::path folder = dataFolder(std::move(directory));
-  return foundation::openKeyStateStore(folder / stateStoreFileName, key.key, key.formerKey, writeDelay);
+  return foundation::openKeyStateStore(folder / stateStoreFileName, key.key, key.formerKey,
+                                       {.writeDelay = writeDelay});
 }
 
 QLocale getLocale() { return QLocale(QString::fromLatin1(vidarivoz::Translator::defaultLocale.data())); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -549,7 +550,8 @@ TEST(StateStoreKey, TheEnvironmentOverridesTheBuildSetting) {
 // single file is there from the start (under the key, or under the former key) and stays as it is. Now and
 // then the key's file is damaged before a round, so the open moves it aside; with a former key, the key
 // store's key is new every few rounds, so the open migrates from the former key's file. A kill may land in
-// any of these steps.
+// any of these steps; some rounds hold the writer inside a write and kill it there, so that kills land
+// inside a write and inside the open at any speed.
 struct CrashPlan {
   const char* formerKey;  // null: one key only, the single file is under it
   int rounds;
@@ -586,6 +588,8 @@ void killWritersAtRandom(const CrashPlan& plan) {
   int killedWhileOpening = 0;
   int movedAside = 0;
   int migrated = 0;
+  int newKeys = 0;
+  int damages = 0;
   for (int round = 0; round < plan.rounds; ++round) {
     const auto [key, former] = keyOfRound(round);
     keys[key] = former;
@@ -599,9 +603,18 @@ void killWritersAtRandom(const CrashPlan& plan) {
     }
     const bool newKey = !fs::exists(keyFile) && EncryptedFileStore::damagedFiles(keyFile).empty();
     const std::size_t damagedBefore = EncryptedFileStore::damagedFiles(keyFile).size();
+    // The write (counted from the open on) the writer is held in and killed, or 0: killed at random. A new
+    // key is held in the open's migration, then after it, then killed at random, in turn; a damaged file is
+    // held in the save after it was moved aside, then killed at random, in turn; every fourth other round is
+    // held in one of its first writes.
+    int holdIn = 0;
+    if (newKey) holdIn = std::array{1, 2, 0}[newKeys++ % 3];
+    else if (damage) holdIn = damages++ % 2 == 0 ? 1 : 0;
+    else if (round % 4 == 3) holdIn = 1 + static_cast<int>(random() % 3);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromUtf8(StateStoreKey::environmentVariable), QString::fromStdString(key));
+    if (holdIn > 0) environment.insert(QStringLiteral("HOLD_IN_WRITE"), QString::number(holdIn));
     QProcess writer;
     writer.setProcessEnvironment(environment);
     QStringList arguments{QString::fromStdString(base.string())};
@@ -617,21 +630,26 @@ void killWritersAtRandom(const CrashPlan& plan) {
       return true;
     };
     ASSERT_TRUE(waitFor("opening")) << writer.readAllStandardError().toStdString();
-    // Every third round, and half of those that migrate or move a damaged file aside, are killed at a random
-    // moment from the open on; odd rounds let the writer finish a round first, so the records must move on.
-    const bool inOpen = round % 3 == 2 || ((newKey || damage) && random() % 2 == 0);
-    const bool mustAdvance = !inOpen && round % 2 == 1;
-    if (!inOpen) {
+    // Of the rounds killed at random, every third, and half of those that migrate or move a damaged file
+    // aside, are killed from the open on; odd rounds let the writer finish a round first, so the records must
+    // move on.
+    const bool inOpen = holdIn == 0 && (round % 3 == 2 || ((newKey || damage) && random() % 2 == 0));
+    const bool mustAdvance = holdIn == 0 && !inOpen && round % 2 == 1;
+    if (holdIn > 0) {
+      ASSERT_TRUE(waitFor("holding")) << "round " << round << ": " << writer.readAllStandardError().toStdString();
+    } else if (!inOpen) {
       ASSERT_TRUE(waitFor("ready")) << writer.readAllStandardError().toStdString();
     }
     if (mustAdvance) {
       ASSERT_TRUE(waitFor("wrote")) << "round " << round;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(inOpen ? openPause(random) : pause(random)));
+    if (holdIn == 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(inOpen ? openPause(random) : pause(random)));
+    }
     writer.kill();
     writer.waitForFinished(-1);
     output += writer.readAllStandardOutput();
-    if (inOpen && !output.contains("ready")) ++killedWhileOpening;
+    if (!output.contains("ready")) ++killedWhileOpening;
     if (!EncryptedFileStore::temporaryFiles(keyFile).empty()) ++killedMidWrite;
     if (EncryptedFileStore::damagedFiles(keyFile).size() > damagedBefore) ++movedAside;
     if (newKey && fs::exists(keyFile)) ++migrated;

@@ -3,13 +3,17 @@
 // given, is the key a key without a file migrates from. Each round writes "Counter" {n, pad} and then
 // "Other" {n}, so a consistent file holds Other.n == Counter.n or Counter.n - 1. Prints "opening" before the
 // store is opened (which may migrate records or move a damaged file aside), "ready" once it is open and
-// "wrote" after each round.
+// "wrote" after each round. With HOLD_IN_WRITE=N in the environment, the N-th write from the open on stops
+// once its temporary file is written, prints "holding" and waits to be killed.
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +29,16 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::optional<foundation::StateStoreKey> former;
     if (argc == 3) former = foundation::StateStoreKey::fromText(argv[2]);
-    const auto store = foundation::openKeyStateStore(argv[1], foundation::StateStoreKey::fromBuildSettings(), former);
+    const char* holdIn = std::getenv("HOLD_IN_WRITE");
+    int writes = 0;
+    const auto hold = [&, held = holdIn ? std::atoi(holdIn) : 0] {
+      if (++writes != held) return;
+      std::printf("holding\n");
+      std::fflush(stdout);
+      for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    };
+    const auto store = foundation::openKeyStateStore(
+        argv[1], foundation::StateStoreKey::fromBuildSettings(), former, {.beforeReplace = hold});
     int64_t n = 0;
     if (auto counter = store->read("Counter")) {
       n = (*counter)["n"].get<int64_t>();
