@@ -108,11 +108,18 @@ class FrameTest : public testing::Test {
     QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(window.get(), inWindow));
   }
   QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("appMenu")); }
-  // Waits until the widget's window has the keyboard.
-  static bool getsTheKeyboard(QWidget* widget) {
+  // Waits until the widget's window has the keyboard; on failure, says where it is.
+  static testing::AssertionResult getsTheKeyboard(QWidget* widget) {
     const QPointer<QWidget> guarded(widget);
-    return QTest::qWaitFor(
-        [&] { return guarded && QGuiApplication::focusWindow() == guarded->windowHandle(); }, kWaitMs);
+    if (QTest::qWaitFor([&] { return guarded && QGuiApplication::focusWindow() == guarded->windowHandle(); },
+                        kWaitMs)) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << keyboardOwner();
+  }
+  static std::string keyboardOwner() {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return focus ? "the keyboard is with " + focus->objectName().toStdString() : "no window has the keyboard";
   }
   // The error box of a failed sign-in, as the program shows it.
   QPointer<QDialog> showErrorBox() {
@@ -505,7 +512,8 @@ TEST_F(FrameTest, YesAfterALateHostWindowClosesTheHostAndThenTheWindow) {
   wd_desktop::WindowHandle hostWhenAnswered = -1;
   QElapsedTimer sinceYes;
   qint64 answeredAfterMs = -1;
-  QObject::connect(dialog, &QDialog::finished, [&](int code) {
+  QObject answer;  // the connection ends with the test
+  QObject::connect(dialog, &QDialog::finished, &answer, [&](int code) {
     result = code;
     hostWhenAnswered = ExeOpener::getKroHandle();
     answeredAfterMs = sinceYes.elapsed();
@@ -633,7 +641,7 @@ TEST_F(FrameTest, AShowRequestGivesTheExitQuestionTheKeyboard) {
     ASSERT_TRUE(getsTheKeyboard(window.get()));
     const QPointer<QDialog> front = withBox ? showErrorBox() : question;
     ASSERT_TRUE(wd_desktop::showAgain(window.get()));
-    ASSERT_TRUE(getsTheKeyboard(front)) << "the keyboard stays with the window";
+    ASSERT_TRUE(getsTheKeyboard(front));
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return front.isNull() || !front->isVisible(); }, kWaitMs));
     if (question && question->isVisible()) question->reject();
@@ -655,15 +663,14 @@ TEST_F(FrameTest, TheExitQuestionTakesTheKeyboardBackOnceABoxOverItHasClosed) {
     QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull(); }, kWaitMs));
     bool windowWasActive = !windowActivated;
-    const QMetaObject::Connection watch =
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) {
-          if (focus == window->windowHandle()) windowWasActive = true;
-        });
+    QObject watch;  // the connection ends with the case
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watch, [&](QWindow* focus) {
+      if (focus == window->windowHandle()) windowWasActive = true;
+    });
     if (windowActivated) window->activateWindow();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return windowWasActive && QApplication::activeWindow() == question; }, kWaitMs))
-        << "the keyboard stays with the window";
-    QObject::disconnect(watch);
+        << (windowWasActive ? "" : "the window never had the keyboard; ") << keyboardOwner();
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return question.isNull() && !window->isAskingToClose(); }, kWaitMs));
     EXPECT_TRUE(window->isVisible());
@@ -681,7 +688,7 @@ TEST_F(FrameTest, AShowRequestGivesADialogInsideTheWindowTheKeyboard) {
     window->activateWindow();
     ASSERT_TRUE(getsTheKeyboard(window.get()));
     ASSERT_TRUE(wd_desktop::showAgain(window.get()));
-    EXPECT_TRUE(getsTheKeyboard(&picker)) << "the keyboard stays with the window";
+    EXPECT_TRUE(getsTheKeyboard(&picker));
   }
 }
 
