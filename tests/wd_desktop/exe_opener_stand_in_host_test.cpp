@@ -35,6 +35,10 @@ class ExeOpenerStandInHostTest : public testing::Test {
     return platform;
   }
   QString recordPath() const { return _directory.filePath(QStringLiteral("record.txt")); }
+  // Settings for hosts whose window opens once openWindows() has made its file, and not before.
+  QStringList windowWhenAsked() const { return {QStringLiteral("--window-when"), windowFile()}; }
+  bool openWindows() const { return QFile(windowFile()).open(QIODevice::WriteOnly); }
+  QString windowFile() const { return _directory.filePath(QStringLiteral("window")); }
   QString missingProgram() const { return _directory.filePath(QStringLiteral("no-such-host")); }
 
   // Waits up to the limit for the host window to disappear, or to appear.
@@ -107,15 +111,17 @@ TEST_F(ExeOpenerStandInHostTest, AProgramThatCannotStartGivesUpAfterTheLimit) {
   ExeOpener::closeKro();  // goes nowhere
 }
 
-// The window appears only after the first attempt gave up: the second attempt starts no second host
-// process but finds the first one's window.
+// The window appears only after the second attempt has begun: it starts no second host process but waits
+// for the first one's window.
 TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfStartingAnother) {
-  useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  useStandInHost(windowWhenAsked());
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   const auto first = ExeOpener::startedProcessId();
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s});
-  EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
+  QCoro::Task<bool> second = ExeOpener::startKRO("anna", "geheim", 1);
+  ASSERT_TRUE(openWindows());
+  EXPECT_TRUE(foundation::runSync(std::move(second)));
   EXPECT_EQ(ExeOpener::startedProcessId(), first);
   ExeOpener::closeKro();
   EXPECT_TRUE(windowGoneWithin(5s));
@@ -126,11 +132,12 @@ TEST_F(ExeOpenerStandInHostTest, ASecondAttemptWaitsForTheFirstProcessInsteadOfS
 // The first attempt's host, for ADMIN, opens its window only after that attempt gave up; a sign-in as
 // MEIER ends it before starting MEIER's, and only MEIER's process is left to talk to.
 TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttemptsProcess) {
-  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("1500")});
+  const auto platform = useStandInHost(windowWhenAsked());
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
   const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
   ASSERT_NE(first, 0u);
+  ASSERT_TRUE(openWindows());
   ASSERT_TRUE(windowAppearsWithin(10s)) << "the late window";
 
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s});
@@ -156,7 +163,7 @@ TEST_F(ExeOpenerStandInHostTest, AnAttemptAsAnotherEmployeeEndsTheEarlierAttempt
 }
 
 TEST_F(ExeOpenerStandInHostTest, AProcessWhoseWindowNeverAppearedIsEndedWithTheProgram) {
-  const auto platform = useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("60000")});
+  const auto platform = useStandInHost(windowWhenAsked());
   ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms});
   EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
   const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);
@@ -171,8 +178,7 @@ TEST_F(ExeOpenerStandInHostTest, AQuitDuringTheWindowWaitLeavesNoHost) {
   for (const QStringList& behaviour : {QStringList{}, QStringList{QStringLiteral("--ignore-sigterm")}}) {
     SCOPED_TRACE(behaviour.join(QLatin1Char(' ')).toStdString());
     ExeOpener::reset();
-    const auto platform =
-        useStandInHost(QStringList{QStringLiteral("--window-delay-ms"), QStringLiteral("3000")} + behaviour);
+    const auto platform = useStandInHost(windowWhenAsked() + behaviour);
     ExeOpener::setTiming({.pollInterval = 20ms, .limit = 1000ms, .endGrace = 500ms});
     QCoro::Task<bool> starting = ExeOpener::startKRO("anna", "geheim", 1);
     const std::uint32_t processId = ExeOpener::startedProcessId().value_or(0);
@@ -197,12 +203,13 @@ TEST_F(ExeOpenerStandInHostTest, AnEarlierHostThatDoesNotEndWithinTheGraceIsKill
     SCOPED_TRACE(behaviour.join(QLatin1Char(' ')).toStdString());
     ExeOpener::reset();
     QFile::remove(recordPath());
-    const auto platform =
-        useStandInHost(QStringList{QStringLiteral("--window-delay-ms"), QStringLiteral("1500")} + behaviour);
+    QFile::remove(windowFile());
+    const auto platform = useStandInHost(windowWhenAsked() + behaviour);
     ExeOpener::setTiming({.pollInterval = 20ms, .limit = 200ms, .endGrace = 1000ms});
     EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("ADMIN", "demo", 1)));
     const std::uint32_t first = ExeOpener::startedProcessId().value_or(0);
     ASSERT_NE(first, 0u);
+    ASSERT_TRUE(openWindows());
 
     ExeOpener::setTiming({.pollInterval = 20ms, .limit = 10s, .endGrace = 1000ms});
     EXPECT_TRUE(foundation::runSync(ExeOpener::startKRO("MEIER", "demo", 1)));
