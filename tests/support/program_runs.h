@@ -44,9 +44,9 @@ class ProgramRuns {
   // A later start's wait for the running program's answer that a busy machine meets.
   static constexpr int answerWaitMs = 30'000;
 
-  // Starts the program (a later start waits for the answer for the given time, the program's own wait where
-  // none is given); it is running when this returns.
-  QProcess& start(int secondStartWaitMs = 0) {
+  // The environment of a run (a later start waits for the answer for the given time, the program's own wait
+  // where none is given).
+  QProcessEnvironment environment(int secondStartWaitMs = 0) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"WD_TEST_RUNNER", "WD_DESKTOP_MODE", "WD_EXIT_AFTER_FIRST_PAINT", "WD_SECOND_START_WAIT_MS"}) {
@@ -63,8 +63,13 @@ class ProgramRuns {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+  }
+
+  // Starts the program in the environment above; it is running when this returns.
+  QProcess& start(int secondStartWaitMs = 0) {
     auto& program = *programs.emplace_back(std::make_unique<QProcess>());
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(environment(secondStartWaitMs));
     program.setWorkingDirectory(home.path());
     program.start(QStringLiteral(WD_DESKTOP_PROGRAM_PATH), {});
     EXPECT_TRUE(program.waitForStarted(waitMs));

@@ -15,10 +15,15 @@
 //               [--term-delay-ms N] [--ignore-sigterm] [--record FILE] [host arguments]
 // With --window-when the window opens once FILE exists instead of after the delay.
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
-// sets it, since the companion starts the host with the host's own arguments only).
+// sets it, since the companion starts the host with the host's own arguments only). With
+// WD_STAND_IN_HOST_OWNER_PID set, it also ends as soon as that process has ended (the demo names itself).
 
 #include <csignal>
 #include <map>
+#include <memory>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +31,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
@@ -183,5 +189,13 @@ int main(int argc, char** argv) {
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
   StandInHost host(std::move(settings));
+  // The owner's process descriptor turns readable when the owner has ended.
+  std::unique_ptr<QSocketNotifier> ownerEnd;
+  if (const qint64 owner = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_OWNER_PID"); owner > 0) {
+    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(owner), 0));
+    if (descriptor < 0) return 0;
+    ownerEnd = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(ownerEnd.get(), &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+  }
   return app.exec();
 }
