@@ -28,6 +28,8 @@ struct Ending {
 };
 
 // SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal.
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 const Ending endings[] = {{"Sigterm", SIGTERM, false}, {"CtrlC", SIGINT, true}, {"ClosedTerminal", SIGHUP, true}};
 
 class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_support::ProgramRuns {
