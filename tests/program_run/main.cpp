@@ -226,10 +226,11 @@ int main(int argc, char** argv) {
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     } else if (quitInGrace) {
-      // The window of every host opens too late; the earlier host ends a second after SIGTERM, or never.
+      // No host opens its window (its file is never made); the earlier host ends a second after SIGTERM, or
+      // never.
       environment.emplace(directory.path(),
-                          QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-delay-ms"),
-                                      QStringLiteral("60000")} +
+                          QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-when"),
+                                      directory.filePath(QStringLiteral("window"))} +
                               (way == "quit-in-grace-sigterm"
                                    ? QStringList{QStringLiteral("--ignore-sigterm")}
                                    : QStringList{QStringLiteral("--term-delay-ms"), QStringLiteral("1000")}));

@@ -65,8 +65,8 @@ class ExeOpenerStandInHostTest : public testing::Test {
 };
 
 TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
-  useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("300"), QStringLiteral("--busy-ms"),
-                  QStringLiteral("1000")});
+  // Busy to the sign-in's question and to the first one of the wait for the initialisation.
+  useStandInHost({QStringLiteral("--busy-answers"), QStringLiteral("2")});
   ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim\\", 2)));
   EXPECT_NE(ExeOpener::getKroHandle(), 0);
   ExeOpener::kroCheckAfterLogin();
