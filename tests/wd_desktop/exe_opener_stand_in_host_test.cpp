@@ -27,10 +27,8 @@ class ExeOpenerStandInHostTest : public testing::Test {
   void TearDown() override { ExeOpener::reset(); }
 
   std::shared_ptr<PortableHostPlatform> useStandInHost(QStringList settings) {
-    PortableHostPlatform::Options options;
-    options.program = QString::fromUtf8(test_support::standInHostPath);
-    options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath()} + settings;
-    auto platform = std::make_shared<PortableHostPlatform>(options);
+    auto platform = std::make_shared<test_support::StandInHostPlatform>(
+        QStringList{QStringLiteral("--record"), recordPath()} + settings);
     ExeOpener::setPlatform(platform);
     return platform;
   }
