@@ -63,8 +63,8 @@ class ExeOpenerStandInHostTest : public testing::Test {
 };
 
 TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
-  // Busy to the sign-in's question and to the first one of the wait for the initialisation.
-  useStandInHost({QStringLiteral("--busy-answers"), QStringLiteral("2")});
+  // Busy to its first four initialisation questions: the sign-in's and three of the wait for it.
+  useStandInHost({QStringLiteral("--busy-answers"), QStringLiteral("4")});
   ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim\\", 2)));
   EXPECT_NE(ExeOpener::getKroHandle(), 0);
   ExeOpener::kroCheckAfterLogin();
@@ -89,7 +89,7 @@ TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
   // The initialisation question until the host is initialised.
   std::size_t next = 2;
   while (next < messages.size() && messages[next].text == sync && messages[next].reply == 1) ++next;
-  EXPECT_GT(next, 2u) << "the host was never busy";
+  EXPECT_EQ(next, 5u) << "asked again while the host was busy, and only then";
   ASSERT_EQ(messages.size(), next + 4);
   EXPECT_EQ(messages[next], (StandInHostMessage{.kind = 0x1011, .byteLength = 66, .text = sync, .reply = 3}));
   EXPECT_EQ(messages[next + 1].kind, 0x1000u);
