@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -456,6 +458,24 @@ TEST_F(EncryptedFileStoreTest, InAReadOnlyFolderTheRecordsThatOpenedAreUsed) {
   }
 }
 
+// A write killed before its rename leaves its temporary file beside the store's, whole or cut short: the next
+// open removes them and reads the store's own file, which stays as it is.
+TEST_F(EncryptedFileStoreTest, AnOpenRemovesTheTemporaryFilesOfWritesCutShort) {
+  open().write("A", Json{{"v", 1}});
+  const std::string own = fileBytes(file);
+  open().write("A", Json{{"v", 2}});
+  const std::string unrenamed = fileBytes(file);
+  putBytes(file, own);
+  putBytes(fs::path(file) += ".tmp-k3Xq9Z", unrenamed);
+  putBytes(fs::path(file) += ".tmp-0aB7mP", unrenamed.substr(0, unrenamed.size() / 2));
+  ASSERT_EQ(EncryptedFileStore::temporaryFiles(file).size(), 2u);
+
+  auto store = open();
+  EXPECT_EQ(EncryptedFileStore::temporaryFiles(file), std::vector<fs::path>{});
+  EXPECT_EQ(store.read("A"), (Json{{"v", 1}}));
+  EXPECT_EQ(fileBytes(file), own);
+}
+
 // Two writers on one file, interleaved: every state of the file opens, and the last complete write wins.
 // (Each opens first: an open removes the temporary files its file's earlier writers left.)
 TEST_F(EncryptedFileStoreTest, TwoWritersNeverTearTheFile) {
@@ -544,6 +564,23 @@ TEST(StateStoreKey, TheEnvironmentOverridesTheBuildSetting) {
   EXPECT_THROW(StateStoreKey::fromBuildSettings(), foundation::ArgumentError);
 }
 
+// The temporary files of a store file's writes.
+std::set<fs::path> temporaries(const fs::path& file) {
+  const auto found = EncryptedFileStore::temporaryFiles(file);
+  return {found.begin(), found.end()};
+}
+
+// The file replacements of the state store writer's last "wrote N" line; 0 before the first.
+int replacementsReported(const QByteArray& output) {
+  QList<QByteArray> lines = output.split('\n');
+  lines.removeLast();  // not ended yet
+  int replacements = 0;
+  for (const QByteArray& line : lines) {
+    if (line.startsWith("wrote ")) replacements = line.mid(6).toInt();
+  }
+  return replacements;
+}
+
 // A child process writes a key's store in a loop and is killed at a random moment, again and again. Each
 // time every key's store must open as the next start would open it, with a consistent set of records: never
 // unreadable, never a mix of two writes, never older than what a finished write left. The earlier versions'
@@ -619,38 +656,50 @@ void killWritersAtRandom(const CrashPlan& plan) {
     writer.setProcessEnvironment(environment);
     QStringList arguments{QString::fromStdString(base.string())};
     if (former) arguments << QString::fromStdString(*former);
+    const std::set<fs::path> temporaryBefore = temporaries(keyFile);
     writer.start(QStringLiteral(WD_STATE_STORE_WRITER_PATH), arguments);
-    ASSERT_TRUE(writer.waitForStarted(-1));
+    ASSERT_TRUE(writer.waitForStarted(60000)) << "round " << round;
     QByteArray output;
-    const auto waitFor = [&](const char* line) {
-      while (!output.contains(line)) {
-        if (!writer.waitForReadyRead(-1)) return false;
+    // Fails at once when the writer ends first, or has finished the write it was to be held in.
+    const auto waitFor = [&](const char* line) -> ::testing::AssertionResult {
+      const QDeadlineTimer deadline(std::chrono::minutes(1));
+      for (;;) {
         output += writer.readAllStandardOutput();
+        if (output.contains(line)) return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure() << "round " << round << ", waiting for " << line << ": ";
+        if (holdIn > 0 && replacementsReported(output) >= holdIn) {
+          return failure << "the writer finished write " << holdIn << " without holding";
+        }
+        if (writer.state() == QProcess::NotRunning) {
+          return failure << "the writer ended: " << writer.readAllStandardError().toStdString();
+        }
+        if (deadline.hasExpired()) return failure << "not within a minute";
+        writer.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
       }
-      return true;
     };
-    ASSERT_TRUE(waitFor("opening")) << writer.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor("opening"));
     // Of the rounds killed at random, every third, and half of those that migrate or move a damaged file
     // aside, are killed from the open on; odd rounds let the writer finish a round first, so the records must
     // move on.
     const bool inOpen = holdIn == 0 && (round % 3 == 2 || ((newKey || damage) && random() % 2 == 0));
     const bool mustAdvance = holdIn == 0 && !inOpen && round % 2 == 1;
     if (holdIn > 0) {
-      ASSERT_TRUE(waitFor("holding")) << "round " << round << ": " << writer.readAllStandardError().toStdString();
+      ASSERT_TRUE(waitFor("holding"));
     } else if (!inOpen) {
-      ASSERT_TRUE(waitFor("ready")) << writer.readAllStandardError().toStdString();
+      ASSERT_TRUE(waitFor("ready"));
     }
     if (mustAdvance) {
-      ASSERT_TRUE(waitFor("wrote")) << "round " << round;
+      ASSERT_TRUE(waitFor("wrote"));
     }
     if (holdIn == 0) {
       std::this_thread::sleep_for(std::chrono::microseconds(inOpen ? openPause(random) : pause(random)));
     }
     writer.kill();
-    writer.waitForFinished(-1);
+    ASSERT_TRUE(writer.waitForFinished(60000)) << "round " << round << ": the killed writer still runs";
     output += writer.readAllStandardOutput();
     if (!output.contains("ready")) ++killedWhileOpening;
-    if (!EncryptedFileStore::temporaryFiles(keyFile).empty()) ++killedMidWrite;
+    // A temporary file that was not there before the round is this kill's own.
+    if (!std::ranges::includes(temporaryBefore, temporaries(keyFile))) ++killedMidWrite;
     if (EncryptedFileStore::damagedFiles(keyFile).size() > damagedBefore) ++movedAside;
     if (newKey && fs::exists(keyFile)) ++migrated;
     ASSERT_EQ(fileBytes(base), singleBytes) << "round " << round << ": the single file stays as it is";

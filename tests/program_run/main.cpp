@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
   std::optional<std::thread> terminations;
   std::uint32_t firstHost = 0;
   std::optional<std::uint32_t> lastHost;
+  std::vector<std::uint32_t> hostsLeft;
   int silentConnections = 0;
   {
     std::optional<test_support::DemoEnvironment> environment;
@@ -226,10 +227,11 @@ int main(int argc, char** argv) {
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     } else if (quitInGrace) {
-      // The window of every host opens too late; the earlier host ends a second after SIGTERM, or never.
+      // No host opens its window (its file is never made); the earlier host ends a second after SIGTERM, or
+      // never.
       environment.emplace(directory.path(),
-                          QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-delay-ms"),
-                                      QStringLiteral("60000")} +
+                          QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-when"),
+                                      directory.filePath(QStringLiteral("window"))} +
                               (way == "quit-in-grace-sigterm"
                                    ? QStringList{QStringLiteral("--ignore-sigterm")}
                                    : QStringList{QStringLiteral("--term-delay-ms"), QStringLiteral("1000")}));
@@ -332,6 +334,15 @@ int main(int argc, char** argv) {
     code = wd_desktop::runProgram(std::move(options));
     if (terminations) terminations->join();
     lastHost = wd_desktop::ExeOpener::startedProcessId();
+    // Before the environment goes, which kills the hosts it started.
+    if (quitInGrace) {
+      for (const std::uint32_t host : {firstHost, lastHost.value_or(0)}) {
+        // Killed hosts take a moment to go.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (runs(host) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+        if (runs(host)) hostsLeft.push_back(host);
+      }
+    }
     finished = driver.finished();
     if (!finished) std::fprintf(stderr, "the program ended waiting for: %s\n", driver.waitingFor());
 
@@ -359,15 +370,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "a host was started after the first one\n");
       passed = false;
     }
-    for (const std::uint32_t host : {firstHost, lastHost.value_or(0)}) {
-      // Killed hosts take a moment to go.
-      const auto deadline = std::chrono::steady_clock::now() + 10s;
-      while (runs(host) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
-      if (runs(host)) {
-        std::fprintf(stderr, "the host %u still runs after the program has ended\n", host);
-        ::kill(static_cast<pid_t>(host), SIGKILL);
-        passed = false;
-      }
+    for (const std::uint32_t host : hostsLeft) {
+      std::fprintf(stderr, "the host %u still runs after the program has ended\n", host);
+      passed = false;
     }
     const auto arguments = test_support::readStandInHostRecord(record.toStdString()).arguments;
     if (arguments.size() != 4) {

@@ -14,7 +14,6 @@
 #include "support/stand_in_host.h"
 #include "wd_desktop/login_page/employee_dropdown.h"
 #include "wd_desktop/win32/exe_opener.h"
-#include "wd_desktop/win32/portable_host_platform.h"
 
 namespace test_support {
 
@@ -28,16 +27,13 @@ class DemoEnvironment {
     _host.writeHalvornIni(directory.toStdString());
     _previousDirectory = QDir::currentPath();
     QDir::setCurrent(directory);
-    wd_desktop::PortableHostPlatform::Options options;
-    options.program = QString::fromUtf8(standInHostPath);
-    options.leadingArguments = std::move(hostArguments);
     wd_desktop::ExeOpener::reset();
-    wd_desktop::ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    wd_desktop::ExeOpener::setPlatform(std::make_shared<StandInHostPlatform>(std::move(hostArguments)));
     // Not this computer's name: the first employee is preselected.
     wd_desktop::EmployeeDropdown::setHostNameSource([] { return std::string("demo-pc"); });
   }
 
-  // Closes a running stand-in host and puts everything back.
+  // Closes a running stand-in host, kills the others it started and puts everything back.
   ~DemoEnvironment() {
     closeHost();
     wd_desktop::EmployeeDropdown::setHostNameSource({});

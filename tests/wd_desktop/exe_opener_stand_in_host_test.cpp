@@ -27,10 +27,8 @@ class ExeOpenerStandInHostTest : public testing::Test {
   void TearDown() override { ExeOpener::reset(); }
 
   std::shared_ptr<PortableHostPlatform> useStandInHost(QStringList settings) {
-    PortableHostPlatform::Options options;
-    options.program = QString::fromUtf8(test_support::standInHostPath);
-    options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath()} + settings;
-    auto platform = std::make_shared<PortableHostPlatform>(options);
+    auto platform = std::make_shared<test_support::StandInHostPlatform>(
+        QStringList{QStringLiteral("--record"), recordPath()} + settings);
     ExeOpener::setPlatform(platform);
     return platform;
   }
@@ -65,8 +63,8 @@ class ExeOpenerStandInHostTest : public testing::Test {
 };
 
 TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
-  useStandInHost({QStringLiteral("--window-delay-ms"), QStringLiteral("300"), QStringLiteral("--busy-ms"),
-                  QStringLiteral("1000")});
+  // Busy to its first four initialisation questions: the sign-in's and three of the wait for it.
+  useStandInHost({QStringLiteral("--busy-answers"), QStringLiteral("4")});
   ASSERT_TRUE(foundation::runSync(ExeOpener::startKRO("anna", "geheim\\", 2)));
   EXPECT_NE(ExeOpener::getKroHandle(), 0);
   ExeOpener::kroCheckAfterLogin();
@@ -91,7 +89,7 @@ TEST_F(ExeOpenerStandInHostTest, SignInOpenACardAndCloseTheHost) {
   // The initialisation question until the host is initialised.
   std::size_t next = 2;
   while (next < messages.size() && messages[next].text == sync && messages[next].reply == 1) ++next;
-  EXPECT_GT(next, 2u) << "the host was never busy";
+  EXPECT_EQ(next, 5u) << "asked again while the host was busy, and only then";
   ASSERT_EQ(messages.size(), next + 4);
   EXPECT_EQ(messages[next], (StandInHostMessage{.kind = 0x1011, .byteLength = 66, .text = sync, .reply = 3}));
   EXPECT_EQ(messages[next + 1].kind, 0x1000u);

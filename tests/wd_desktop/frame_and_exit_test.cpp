@@ -44,7 +44,6 @@
 #include "wd_desktop/start_up.h"
 #include "wd_desktop/widgets/anti_spam_button.h"
 #include "wd_desktop/win32/exe_opener.h"
-#include "wd_desktop/win32/portable_host_platform.h"
 #include "wd_desktop/window_buttons.h"
 
 namespace {
@@ -131,10 +130,8 @@ class FrameTest : public testing::Test {
   QString useStandInHost(QStringList settings) {
     EXPECT_TRUE(hostDirectory.isValid());
     const QString record = hostDirectory.filePath(QStringLiteral("record.txt"));
-    wd_desktop::PortableHostPlatform::Options options;
-    options.program = QString::fromUtf8(test_support::standInHostPath);
-    options.leadingArguments = QStringList{QStringLiteral("--record"), record} + settings;
-    ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    ExeOpener::setPlatform(std::make_shared<test_support::StandInHostPlatform>(
+        QStringList{QStringLiteral("--record"), record} + settings));
     return record;
   }
 

@@ -3,8 +3,9 @@
 // given, is the key a key without a file migrates from. Each round writes "Counter" {n, pad} and then
 // "Other" {n}, so a consistent file holds Other.n == Counter.n or Counter.n - 1. Prints "opening" before the
 // store is opened (which may migrate records or move a damaged file aside), "ready" once it is open and
-// "wrote" after each round. With HOLD_IN_WRITE=N in the environment, the N-th write from the open on stops
-// once its temporary file is written, prints "holding" and waits to be killed.
+// "wrote N" after each round, N the store's file replacements so far. With HOLD_IN_WRITE=N in the
+// environment, the N-th write from the open on stops once its temporary file is written, prints "holding"
+// and waits to be killed.
 
 #include <chrono>
 #include <cstdint>
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
       ++n;
       store->write("Counter", foundation::Json{{"n", n}, {"pad", pad}});
       store->write("Other", foundation::Json{{"n", n}});
-      std::printf("wrote\n");
+      std::printf("wrote %zu\n", store->fileReplacements());
       std::fflush(stdout);
     }
   } catch (const std::exception& error) {

@@ -4,6 +4,8 @@
 // wd_desktop/win32/portable_copy_data.h. It answers the initialisation question "SB MSG SYNC IS KRO
 // INITIALIZED@0" with 1 (busy) until the busy time has passed since the window opened and with 3 afterwards,
 // "SB MSG CLOSE KRO@0" with 1 and then ends (its window disappears), and every other message with 1.
+// With --busy-answers N it answers the initialisation question busy the first N times it is asked, at any
+// time, and initialised from then on.
 // It writes its arguments and every message to the record file, one tab-separated line each:
 //   arguments <TAB> argument ...
 //   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
@@ -11,7 +13,7 @@
 // SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm; with either option
 // it writes the line "sigterm" to the record file for every SIGTERM it notices.
 //
-// stand_in_host [--window-delay-ms N | --window-when FILE] [--busy-ms N] [--lifetime-ms N]
+// stand_in_host [--window-delay-ms N | --window-when FILE] [--busy-ms N | --busy-answers N] [--lifetime-ms N]
 //               [--term-delay-ms N] [--ignore-sigterm] [--record FILE] [host arguments]
 // With --window-when the window opens once FILE exists instead of after the delay.
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
@@ -44,6 +46,7 @@ namespace wire = wd_desktop::portable_copy_data;
 struct Settings {
   int windowDelayMs = 100;
   int busyMs = 500;
+  int busyAnswers = -1;    // none: by the busy time
   int lifetimeMs = 60000;  // ends by itself, so that a failed test leaves nothing behind
   int termDelayMs = 0;
   bool ignoreTerm = false;
@@ -127,8 +130,9 @@ class StandInHost {
     }
   }
 
-  std::int64_t answer(const QString& text) const {
+  std::int64_t answer(const QString& text) {
     if (text != QLatin1String("SB MSG SYNC IS KRO INITIALIZED@0")) return 1;
+    if (_settings.busyAnswers >= 0) return _busyAnswered++ < _settings.busyAnswers ? 1 : 3;
     return _sinceWindowOpened.elapsed() < _settings.busyMs ? 1 : 3;
   }
 
@@ -146,6 +150,7 @@ class StandInHost {
   QTimer _windowWatch;
   bool _ending = false;
   QElapsedTimer _sinceWindowOpened;
+  int _busyAnswered = 0;
   // Before the server: the server's sockets report their end to _buffers while the server goes.
   std::map<QLocalSocket*, QByteArray> _buffers;
   QLocalServer _server;
@@ -165,10 +170,11 @@ int main(int argc, char** argv) {
   const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
                 lifetime = QStringLiteral("lifetime-ms"), termDelay = QStringLiteral("term-delay-ms"),
                 ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record"),
-                windowWhen = QStringLiteral("window-when");
+                windowWhen = QStringLiteral("window-when"), busyAnswers = QStringLiteral("busy-answers");
   parser.addOptions(
       {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
        {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
+       {busyAnswers, QStringLiteral("Answer busy this many times instead."), QStringLiteral("count")},
        {lifetime, QStringLiteral("End after this long in any case."), QStringLiteral("ms")},
        {termDelay, QStringLiteral("End this long after SIGTERM."), QStringLiteral("ms")},
        {ignoreTerm, QStringLiteral("Run on after SIGTERM.")},
@@ -178,6 +184,7 @@ int main(int argc, char** argv) {
   Settings settings;
   settings.windowDelayMs = intOption(parser, windowDelay, settings.windowDelayMs);
   settings.busyMs = intOption(parser, busy, settings.busyMs);
+  settings.busyAnswers = intOption(parser, busyAnswers, settings.busyAnswers);
   bool fromEnvironment = false;
   const int lifetimeFromEnvironment =
       qEnvironmentVariableIntValue("WD_STAND_IN_HOST_LIFETIME_MS", &fromEnvironment);

@@ -14,7 +14,6 @@
 #include "wd_desktop/app_router.h"
 #include "wd_desktop/login_page/log_in_card.h"
 #include "wd_desktop/login_page/login_page.h"
-#include "wd_desktop/win32/portable_host_platform.h"
 
 namespace {
 
@@ -30,12 +29,9 @@ class SignInStandInHostTest : public login_page_tests::SignInTest {
   void SetUp() override {
     SignInTest::SetUp();
     ASSERT_TRUE(directory.isValid());
-    wd_desktop::PortableHostPlatform::Options options;
-    options.program = QString::fromUtf8(test_support::standInHostPath);
-    options.leadingArguments = QStringList{QStringLiteral("--record"), recordPath(),
-                                           QStringLiteral("--busy-ms"), QStringLiteral("300")};
     ExeOpener::reset();
-    ExeOpener::setPlatform(std::make_shared<wd_desktop::PortableHostPlatform>(options));
+    ExeOpener::setPlatform(std::make_shared<test_support::StandInHostPlatform>(QStringList{
+        QStringLiteral("--record"), recordPath(), QStringLiteral("--busy-ms"), QStringLiteral("300")}));
     offeredEmployees = {"ADMIN", "MEIER"};
   }
   void TearDown() override {
