@@ -10,11 +10,12 @@
 //   arguments <TAB> argument ...
 //   message <TAB> kind <TAB> byte length <TAB> text <TAB> reply
 //
-// SIGTERM ends it at once, after --term-delay-ms N, or not at all with --ignore-sigterm; with either option
-// it writes the line "sigterm" to the record file for every SIGTERM it notices.
+// SIGTERM ends it at once, after --term-delay-ms N, once FILE exists with --end-when FILE, or not at all with
+// --ignore-sigterm; with any of these options it writes the line "sigterm" to the record file for every
+// SIGTERM it notices.
 //
 // stand_in_host [--window-delay-ms N | --window-when FILE] [--busy-ms N | --busy-answers N] [--lifetime-ms N]
-//               [--term-delay-ms N] [--ignore-sigterm] [--record FILE] [host arguments]
+//               [--term-delay-ms N | --end-when FILE] [--ignore-sigterm] [--record FILE] [host arguments]
 // With --window-when the window opens once FILE exists instead of after the delay.
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
 // sets it, since the companion starts the host with the host's own arguments only). With
@@ -51,6 +52,7 @@ struct Settings {
   int termDelayMs = 0;
   bool ignoreTerm = false;
   QString windowWhen;
+  QString endWhen;
   QString recordPath;
   QStringList hostArguments;
 };
@@ -71,15 +73,16 @@ class StandInHost {
       _windowWatch.start(10);
     }
     QTimer::singleShot(_settings.lifetimeMs, [] { QCoreApplication::exit(2); });
-    if (_settings.ignoreTerm || _settings.termDelayMs > 0) {
+    if (_settings.ignoreTerm || _settings.termDelayMs > 0 || !_settings.endWhen.isEmpty()) {
       std::signal(SIGTERM, [](int) { termAsked = 1; });
       QObject::connect(&_termWatch, &QTimer::timeout, [this] {
+        if (_ending && !_settings.endWhen.isEmpty() && QFile::exists(_settings.endWhen)) QCoreApplication::exit(0);
         if (termAsked == 0) return;
         termAsked = 0;
         record({QStringLiteral("sigterm")});
         if (_settings.ignoreTerm || _ending) return;
         _ending = true;
-        QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
+        if (_settings.endWhen.isEmpty()) QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
       });
       _termWatch.start(10);
     }
@@ -170,13 +173,14 @@ int main(int argc, char** argv) {
   const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
                 lifetime = QStringLiteral("lifetime-ms"), termDelay = QStringLiteral("term-delay-ms"),
                 ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record"),
-                windowWhen = QStringLiteral("window-when"), busyAnswers = QStringLiteral("busy-answers");
+                windowWhen = QStringLiteral("window-when"), endWhen = QStringLiteral("end-when"), busyAnswers = QStringLiteral("busy-answers");
   parser.addOptions(
       {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
        {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
        {busyAnswers, QStringLiteral("Answer busy this many times instead."), QStringLiteral("count")},
        {lifetime, QStringLiteral("End after this long in any case."), QStringLiteral("ms")},
        {termDelay, QStringLiteral("End this long after SIGTERM."), QStringLiteral("ms")},
+       {endWhen, QStringLiteral("End after SIGTERM once this file exists."), QStringLiteral("file")},
        {ignoreTerm, QStringLiteral("Run on after SIGTERM.")},
        {windowWhen, QStringLiteral("Open the window once this file exists."), QStringLiteral("file")},
        {recordFile, QStringLiteral("Append arguments and messages to this file."), QStringLiteral("file")}});
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
   settings.termDelayMs = intOption(parser, termDelay, settings.termDelayMs);
   settings.ignoreTerm = parser.isSet(ignoreTerm);
   settings.windowWhen = parser.value(windowWhen);
+  settings.endWhen = parser.value(endWhen);
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
   StandInHost host(std::move(settings));
