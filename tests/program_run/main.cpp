@@ -8,7 +8,7 @@
 // open at the end. "sigterm-twice" chooses another employee on the login page and at once sends two SIGTERMs
 // 5 ms apart: the choice must be in the state file. "quit-in-grace-exit-question" and "quit-in-grace-sigterm"
 // sign in with a host whose window never opens in time, then as another employee, and quit (closing the
-// window and "Ja", or SIGTERM) while the earlier host has its grace to end (it ends once "Ja" is clicked,
+// window and "Ja", or SIGTERM) while the earlier host has its grace to end (it ends as the program quits,
 // or ignores SIGTERM): no host may run after the program has ended, and the other employee's host is never
 // started. Nothing of a test framework runs the event loop after the program has ended, so the sanitizers
 // judge the program's own end. Exit code 0 when the program reached the home page (the login page on the
@@ -227,16 +227,16 @@ int main(int argc, char** argv) {
     if (https) {
       pelmor_connection::ApiInfoHelper::setDesktopOverride(false);
     } else if (quitInGrace) {
-      // No host opens its window (its file is never made); the earlier host ends after SIGTERM once the exit
-      // question is answered, or never.
+      // No host opens its window (its file is never made); the earlier host ends after SIGTERM once the
+      // program quits, or never.
       environment.emplace(directory.path(),
                           QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-when"),
                                       directory.filePath(QStringLiteral("window"))} +
                               (way == "quit-in-grace-sigterm"
                                    ? QStringList{QStringLiteral("--ignore-sigterm")}
                                    : QStringList{QStringLiteral("--end-when"), directory.filePath(QStringLiteral("end"))}));
-      // "Ja" comes within the earlier host's grace at any speed; a host that ignores SIGTERM is killed at the
-      // end of the grace.
+      // The program quits within the earlier host's grace at any speed; a host that ignores SIGTERM is killed
+      // at the end of the grace.
       wd_desktop::ExeOpener::setTiming(
           {.pollInterval = std::chrono::milliseconds(50),
            .limit = std::chrono::milliseconds(1000),
@@ -313,10 +313,7 @@ int main(int argc, char** argv) {
       if (way == "quit-in-grace-exit-question") {
         steps.push_back({"the exit question",
                          [] { return inWindow<QPushButton>("exitYesButton") != nullptr; },
-                         [&directory] {
-                           QFile(directory.filePath(QStringLiteral("end"))).open(QIODevice::WriteOnly);
-                           inWindow<QPushButton>("exitYesButton")->click();
-                         }});
+                         [] { inWindow<QPushButton>("exitYesButton")->click(); }});
       }
     } else if (way == "exit-question") {
       steps.push_back({"the close button", [] { return router()->currentWidget()->findChild<QWidget*>(
@@ -337,7 +334,15 @@ int main(int argc, char** argv) {
     wd_desktop::StartupOptions options;
     options.storageDirectory = storage;
     options.keyStore = nullptr;
-    options.afterFirstPaint = [&driver] { driver.start(); };
+    options.afterFirstPaint = [&driver, &way, &directory] {
+      if (way == "quit-in-grace-exit-question") {
+        // Before the program's own hook, so that its wait at the end sees the host go by itself.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&directory] {
+          QFile(directory.filePath(QStringLiteral("end"))).open(QIODevice::WriteOnly);
+        });
+      }
+      driver.start();
+    };
     code = wd_desktop::runProgram(std::move(options));
     if (terminations) terminations->join();
     lastHost = wd_desktop::ExeOpener::startedProcessId();
