@@ -1,5 +1,5 @@
 // scripts/demo, as a newcomer meets it: started twice at once while its demo host is slow to become ready
-// (it starts when the test makes a file), then ended by a signal. One program is left, signed in to a
+// (it starts when the test makes a file), then ended by a signal. One program is left, reaching a
 // listening host, the other demo ends with code 0, and the signal ends everything the demo started. The
 // demo runs the build's programs through wrappers that record their process ids; it builds nothing.
 
@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 
 #include <signal.h>
 
