@@ -229,18 +229,19 @@ int main(int argc, char** argv) {
     } else if (quitInGrace) {
       // No host opens its window (its file is never made); the earlier host ends after SIGTERM once the
       // program quits, or never.
+      const QStringList ending =
+          way == "quit-in-grace-sigterm"
+              ? QStringList{QStringLiteral("--ignore-sigterm")}
+              : QStringList{QStringLiteral("--end-when"), directory.filePath(QStringLiteral("end"))};
       environment.emplace(directory.path(),
                           QStringList{QStringLiteral("--record"), record, QStringLiteral("--window-when"),
                                       directory.filePath(QStringLiteral("window"))} +
-                              (way == "quit-in-grace-sigterm"
-                                   ? QStringList{QStringLiteral("--ignore-sigterm")}
-                                   : QStringList{QStringLiteral("--end-when"), directory.filePath(QStringLiteral("end"))}));
+                              ending);
       // The program quits within the earlier host's grace at any speed; a host that ignores SIGTERM is killed
       // at the end of the grace.
-      wd_desktop::ExeOpener::setTiming(
-          {.pollInterval = std::chrono::milliseconds(50),
-           .limit = std::chrono::milliseconds(1000),
-           .endGrace = way == "quit-in-grace-sigterm" ? std::chrono::milliseconds(2000) : std::chrono::minutes(1)});
+      wd_desktop::ExeOpener::setTiming({.pollInterval = 50ms,
+                                        .limit = 1000ms,
+                                        .endGrace = way == "quit-in-grace-sigterm" ? 2000ms : 60'000ms});
     } else {
       environment.emplace(directory.path(), QStringList{QStringLiteral("--record"), record,
                                                         QStringLiteral("--busy-ms"), QStringLiteral("200")});

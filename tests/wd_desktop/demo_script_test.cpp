@@ -28,25 +28,29 @@ struct Ending {
   bool toGroup;  // the terminal's signals reach the script's whole process group
 };
 
-// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal.
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-const Ending endings[] = {{"Sigterm", SIGTERM, false}, {"CtrlC", SIGINT, true}, {"ClosedTerminal", SIGHUP, true}};
+// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal.
+const Ending endings[] = {
+    {"Sigterm", SIGTERM, false}, {"CtrlC", SIGINT, true}, {"ClosedTerminal", SIGHUP, true}};
 
 class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_support::ProgramRuns {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("programs")));
     // The demo host starts once the trigger file exists.
-    writeProgram(QStringLiteral("demo_host"),
-                 QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\necho $$ >>'%2'\nexec '%3' \"$@\"\n")
-                     .arg(path("ready"), path("demo_host.pids"), QStringLiteral(WD_DEMO_HOST_PATH)));
-    // Each program starts a stand-in host as a signed-in session does: detached, in the program's environment.
-    writeProgram(QStringLiteral("wd_desktop"),
-                 QStringLiteral("echo $$ >>'%1'\nsetsid -f sh -c 'echo $$ >>\"$1\"; exec \"$2\"' _ '%2' '%3'\n"
-                                "exec '%4' \"$@\"\n")
-                     .arg(path("wd_desktop.pids"), path("stand_in_host.pids"),
-                          QStringLiteral(WD_STAND_IN_HOST_PATH), QStringLiteral(WD_DESKTOP_PROGRAM_PATH)));
+    writeProgram(
+        QStringLiteral("demo_host"),
+        QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\necho $$ >>'%2'\nexec '%3' \"$@\"\n")
+            .arg(path("ready"), path("demo_host.pids"), QStringLiteral(WD_DEMO_HOST_PATH)));
+    // Each program starts a stand-in host as a signed-in session does: detached, in the program's
+    // environment.
+    writeProgram(
+        QStringLiteral("wd_desktop"),
+        QStringLiteral("echo $$ >>'%1'\nsetsid -f sh -c 'echo $$ >>\"$1\"; exec \"$2\"' _ '%2' '%3'\n"
+                       "exec '%4' \"$@\"\n")
+            .arg(path("wd_desktop.pids"), path("stand_in_host.pids"), QStringLiteral(WD_STAND_IN_HOST_PATH),
+                 QStringLiteral(WD_DESKTOP_PROGRAM_PATH)));
   }
 
   void TearDown() override {
@@ -59,7 +63,6 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
   }
 
   QString path(const char* name) const { return home.filePath(QString::fromLatin1(name)); }
-  QString demoFolder() const { return path("demo"); }
 
   void writeProgram(const QString& name, const QString& body) {
     QFile file(QDir(path("programs")).filePath(name));
@@ -69,10 +72,11 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
 
-  // Starts scripts/demo in a session of its own, as from a terminal of its own.
+  // Starts scripts/demo in a session of its own, as from a terminal of its own; its folder is the home
+  // folder, so its program's data folder is the one of ProgramRuns.
   QProcess& startDemo() {
     QProcessEnvironment demoEnvironment = environment();
-    demoEnvironment.insert(QStringLiteral("WD_DEMO_FOLDER"), demoFolder());
+    demoEnvironment.insert(QStringLiteral("WD_DEMO_FOLDER"), home.path());
     demoEnvironment.insert(QStringLiteral("WD_DEMO_PROGRAMS"), path("programs"));
     auto& demo = *programs.emplace_back(std::make_unique<QProcess>());
     demo.setProcessEnvironment(demoEnvironment);
@@ -103,13 +107,8 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
     return ids;
   }
 
-  QString demoLockHolder() const {
-    QFile lock(QDir(demoFolder()).filePath(QStringLiteral("data/wd_desktop/wd_desktop.lock")));
-    return lock.open(QIODevice::ReadOnly) ? QString::fromLatin1(lock.readLine().trimmed()) : QString();
-  }
-
   QString hostLog() const {
-    QFile log(QDir(demoFolder()).filePath(QStringLiteral("demo_host.log")));
+    QFile log(path("demo_host.log"));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
   }
 
@@ -119,7 +118,8 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
   }
 
   // Waits until `done` holds; false at once when `over` holds (what `done` needs can no longer come).
-  static bool waitUntil(const std::function<bool()>& done, const std::function<bool()>& over = [] { return false; }) {
+  static bool waitUntil(
+      const std::function<bool()>& done, const std::function<bool()>& over = [] { return false; }) {
     bool gaveUp = false;
     const bool reached = QTest::qWaitFor(
         [&] {
@@ -142,7 +142,7 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndASignalEndsWhatTheD
   // The demo host is not ready yet: a program runs already, or a demo waits for the one that starts.
   ASSERT_TRUE(waitUntil(
       [&] {
-        return alive(demoLockHolder().toLongLong()) ||
+        return alive(lockHolder()) ||
                output(*demos[0], said[0]).contains(QStringLiteral("waiting for the demo")) ||
                output(*demos[1], said[1]).contains(QStringLiteral("waiting for the demo"));
       },
@@ -162,21 +162,25 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndASignalEndsWhatTheD
       << said[later].toStdString();
 
   // The program left runs against a listening demo host, the one that Halvorn.ini names.
-  const auto readyLine = QRegularExpression(QStringLiteral("^ready port=(\\d+)"), QRegularExpression::MultilineOption)
-                             .match(hostLog());
+  const auto readyLine =
+      QRegularExpression(QStringLiteral("^ready port=(\\d+)"), QRegularExpression::MultilineOption)
+          .match(hostLog());
   ASSERT_TRUE(readyLine.hasMatch()) << hostLog().toStdString();
-  QFile ini(QDir(demoFolder()).filePath(QStringLiteral("work/Halvorn.ini")));
+  QFile ini(path("work/Halvorn.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ini.readAll().contains("SocketPort=" + readyLine.captured(1).toLatin1()));
   QTcpSocket probe;
   probe.connectToHost(QStringLiteral("127.0.0.1"), readyLine.captured(1).toUShort());
-  ASSERT_TRUE(probe.waitForConnected(waitMs)) << "the demo host does not listen: " << said[1 - later].toStdString();
+  ASSERT_TRUE(probe.waitForConnected(waitMs))
+      << "the demo host does not listen: " << said[1 - later].toStdString();
   probe.abort();
-  ASSERT_TRUE(waitUntil([&] { return hostLog().count(QLatin1Char('\n')) > 2; },
-                        [&] { return running.state() == QProcess::NotRunning || living("demo_host.pids").empty(); }))
-      << "the program never reached its host: " << hostLog().toStdString() << output(running, said[1 - later]).toStdString();
+  ASSERT_TRUE(
+      waitUntil([&] { return hostLog().count(QLatin1Char('\n')) > 2; },
+                [&] { return running.state() == QProcess::NotRunning || living("demo_host.pids").empty(); }))
+      << "the program never reached its host: " << hostLog().toStdString()
+      << output(running, said[1 - later]).toStdString();
   ASSERT_EQ(living("wd_desktop.pids").size(), 1u);
-  EXPECT_EQ(QString::number(living("wd_desktop.pids").front()), demoLockHolder());
+  EXPECT_EQ(living("wd_desktop.pids").front(), lockHolder());
   EXPECT_TRUE(waitUntil([&] { return living("stand_in_host.pids").size() == 1; }))
       << "the ended demo's stand-in host runs on";
 
@@ -192,6 +196,8 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndASignalEndsWhatTheD
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, DemoScriptTest, testing::ValuesIn(endings),
-                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Ending>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -21,12 +21,11 @@
 // sets it, since the companion starts the host with the host's own arguments only). With
 // WD_STAND_IN_HOST_OWNER_PID set, it also ends as soon as that process has ended (the demo names itself).
 
+#include <cerrno>
 #include <csignal>
 #include <map>
-#include <memory>
 
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <signal.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,7 +33,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
@@ -76,13 +74,15 @@ class StandInHost {
     if (_settings.ignoreTerm || _settings.termDelayMs > 0 || !_settings.endWhen.isEmpty()) {
       std::signal(SIGTERM, [](int) { termAsked = 1; });
       QObject::connect(&_termWatch, &QTimer::timeout, [this] {
-        if (_ending && !_settings.endWhen.isEmpty() && QFile::exists(_settings.endWhen)) QCoreApplication::exit(0);
+        if (_ending && QFile::exists(_settings.endWhen)) QCoreApplication::exit(0);
         if (termAsked == 0) return;
         termAsked = 0;
         record({QStringLiteral("sigterm")});
         if (_settings.ignoreTerm || _ending) return;
         _ending = true;
-        if (_settings.endWhen.isEmpty()) QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
+        if (_settings.endWhen.isEmpty()) {
+          QTimer::singleShot(_settings.termDelayMs, [] { QCoreApplication::exit(0); });
+        }
       });
       _termWatch.start(10);
     }
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
   const QString windowDelay = QStringLiteral("window-delay-ms"), busy = QStringLiteral("busy-ms"),
                 lifetime = QStringLiteral("lifetime-ms"), termDelay = QStringLiteral("term-delay-ms"),
                 ignoreTerm = QStringLiteral("ignore-sigterm"), recordFile = QStringLiteral("record"),
-                windowWhen = QStringLiteral("window-when"), endWhen = QStringLiteral("end-when"), busyAnswers = QStringLiteral("busy-answers");
+                windowWhen = QStringLiteral("window-when"), endWhen = QStringLiteral("end-when"),
+                busyAnswers = QStringLiteral("busy-answers");
   parser.addOptions(
       {{windowDelay, QStringLiteral("Wait before the window opens."), QStringLiteral("ms")},
        {busy, QStringLiteral("Answer busy this long after the window opens."), QStringLiteral("ms")},
@@ -201,13 +202,14 @@ int main(int argc, char** argv) {
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
   StandInHost host(std::move(settings));
-  // The owner's process descriptor turns readable when the owner has ended.
-  std::unique_ptr<QSocketNotifier> ownerEnd;
-  if (const qint64 owner = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_OWNER_PID"); owner > 0) {
-    const int descriptor = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(owner), 0));
-    if (descriptor < 0) return 0;
-    ownerEnd = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-    QObject::connect(ownerEnd.get(), &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+#ifdef Q_OS_UNIX
+  QTimer ownerWatch;
+  if (const int owner = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_OWNER_PID"); owner > 0) {
+    QObject::connect(&ownerWatch, &QTimer::timeout, [owner] {
+      if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) QCoreApplication::exit(0);
+    });
+    ownerWatch.start(100);
   }
+#endif
   return app.exec();
 }
