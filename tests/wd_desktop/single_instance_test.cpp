@@ -334,26 +334,50 @@ TEST_F(SingleInstanceTest, APathThatNeverNamesTheLockedFileLeavesTheRunUnguarded
   EXPECT_FALSE(isKept());
 }
 
-// A program started while the guard runs holds nothing of its lock: once the guard has ended, the next start
-// locks the file it left in a read-only folder while that program still runs.
+// A program started while the guard runs holds nothing of its lock: before its exec, while it still shares
+// the guard's open file, the next start locks the file that the guard left in a read-only folder, and after
+// its exec it keeps no descriptor of that file.
 TEST_F(SingleInstanceTest, AProgramStartedMeanwhileHoldsNoPartOfTheLock) {
   writeLock("");
+  // The child execs once `go` is closed; `execed` reaches its end of file at the child's exec.
+  int go[2], execed[2];
+  ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(execed, O_CLOEXEC), 0);
   pid_t child = -1;
+  struct stat lock {};
   {
     test_support::ReadOnlyFolder readOnly(folder);
     SingleInstance instance(folder);
     ASSERT_EQ(instance.claim(0ms), Claim::ours);
+    ASSERT_EQ(::stat(lockFile.c_str(), &lock), 0);
     child = ::fork();
     if (child == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(go[1]);
+      char byte;
+      (void)!::read(go[0], &byte, 1);
       char* const arguments[] = {const_cast<char*>("sleep"), const_cast<char*>("600"), nullptr};
       ::execv("/bin/sleep", arguments);
       ::_exit(127);
     }
   }
+  ::close(go[0]);
+  ::close(execed[1]);
   ASSERT_TRUE(fs::exists(lockFile));
-  EXPECT_EQ(SingleInstance(folder).claim(300ms), Claim::ours);
-  EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "the program still runs";
+  EXPECT_EQ(SingleInstance(folder).claim(0ms), Claim::ours) << "the child before its exec keeps the lock";
+
+  ::close(go[1]);
+  char byte;
+  EXPECT_EQ(::read(execed[0], &byte, 1), 0);
+  ::close(execed[0]);
+  EXPECT_EQ(::waitpid(child, nullptr, WNOHANG), 0) << "the program runs";
+  const fs::path descriptors = fs::path("/proc") / std::to_string(child) / "fd";
+  for (const auto& entry : fs::directory_iterator(descriptors)) {
+    struct stat opened {};
+    EXPECT_FALSE(::stat(entry.path().c_str(), &opened) == 0 && opened.st_dev == lock.st_dev &&
+                 opened.st_ino == lock.st_ino)
+        << "the program keeps the lock file open as descriptor " << entry.path().filename();
+  }
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
 }

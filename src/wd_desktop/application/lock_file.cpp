@@ -66,6 +66,8 @@ LockFile::~LockFile() {
     ::unlink(_path.c_str());
   }
   _pause(Step::ending);
+  // The lock belongs to the open file, which a process started meanwhile shares until its exec.
+  ::flock(_descriptor, LOCK_UN);
   ::close(_descriptor);
 }
 
