@@ -1,7 +1,10 @@
-// scripts/demo, as a newcomer meets it: started twice at once while its demo host is slow to become ready
-// (it starts when the test makes a file), then ended by a signal. One program is left, reaching a
-// listening host, the other demo ends with code 0, and the signal ends everything the demo started. The
-// demo runs the build's programs through wrappers that record their process ids; it builds nothing.
+// scripts/demo, as a newcomer meets it. Started twice at once while its demo host is slow to become ready
+// (it starts when the test makes a file): one program is left, reaching a listening host, and the other demo
+// ends with code 0. A signal to the demo left ends everything it started, the program by its own clean end;
+// after SIGKILL the program runs on with a host that lives, and everything ends with it. The owner's program
+// quitting while a later start hands over: the owner's demo ends at once, the later program takes over the
+// host, and a third start brings its window to the front. The demo runs the build's programs through
+// wrappers that record their process ids; it builds nothing.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -30,11 +34,14 @@ struct Ending {
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal.
-const Ending endings[] = {
-    {"Sigterm", SIGTERM, false}, {"CtrlC", SIGINT, true}, {"ClosedTerminal", SIGHUP, true}};
+// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal, SIGKILL
+// as from `kill -9` or an IDE's stop after its grace.
+const Ending endings[] = {{"Sigterm", SIGTERM, false},
+                          {"CtrlC", SIGINT, true},
+                          {"ClosedTerminal", SIGHUP, true},
+                          {"Sigkill", SIGKILL, false}};
 
-class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_support::ProgramRuns {
+class DemoScript : public testing::Test, protected test_support::ProgramRuns {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("programs")));
@@ -43,14 +50,16 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
         QStringLiteral("demo_host"),
         QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\necho $$ >>'%2'\nexec '%3' \"$@\"\n")
             .arg(path("ready"), path("demo_host.pids"), QStringLiteral(WD_DEMO_HOST_PATH)));
-    // Each program starts a stand-in host as a signed-in session does: detached, in the program's
-    // environment.
+    // Each program waits while the hold file exists, then starts; once the sign-in file exists, it starts a
+    // stand-in host as a signed-in session does: detached, in the program's environment.
     writeProgram(
         QStringLiteral("wd_desktop"),
-        QStringLiteral("echo $$ >>'%1'\nsetsid -f sh -c 'echo $$ >>\"$1\"; exec \"$2\"' _ '%2' '%3'\n"
-                       "exec '%4' \"$@\"\n")
-            .arg(path("wd_desktop.pids"), path("stand_in_host.pids"), QStringLiteral(WD_STAND_IN_HOST_PATH),
-                 QStringLiteral(WD_DESKTOP_PROGRAM_PATH)));
+        QStringLiteral("echo $$ >>'%1'\nwhile [ -e '%2' ]; do sleep 0.02; done\n"
+                       "setsid -f sh -c 'while [ ! -e \"$1\" ]; do kill -0 \"$2\" 2>/dev/null || exit 0\n"
+                       "  sleep 0.02; done; echo $$ >>\"$3\"; exec \"$4\"' _ '%3' $$ '%4' '%5'\n"
+                       "exec '%6' \"$@\"\n")
+            .arg(path("wd_desktop.pids"), path("hold"), path("sign-in"), path("stand_in_host.pids"),
+                 QStringLiteral(WD_STAND_IN_HOST_PATH), QStringLiteral(WD_DESKTOP_PROGRAM_PATH)));
   }
 
   void TearDown() override {
@@ -70,6 +79,11 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
     file.write(("#!/bin/sh\n" + body).toUtf8());
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+  }
+
+  void makeFile(const char* name) {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
 
   // Starts scripts/demo in a session of its own, as from a terminal of its own; its folder is the home
@@ -117,6 +131,8 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
     return gathered;
   }
 
+  static bool ended(const QProcess& demo) { return demo.state() == QProcess::NotRunning; }
+
   // Waits until `done` holds; false at once when `over` holds (what `done` needs can no longer come).
   static bool waitUntil(
       const std::function<bool()>& done, const std::function<bool()>& over = [] { return false; }) {
@@ -130,14 +146,61 @@ class DemoScriptTest : public testing::TestWithParam<Ending>, protected test_sup
         waitMs);
     return reached && !gaveUp;
   }
+
+  // The demo host answers on the port that Halvorn.ini names.
+  void expectTheHostListens() const {
+    const auto readyLine =
+        QRegularExpression(QStringLiteral("^ready port=(\\d+)"), QRegularExpression::MultilineOption)
+            .match(hostLog());
+    ASSERT_TRUE(readyLine.hasMatch()) << hostLog().toStdString();
+    QFile ini(path("work/Halvorn.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("SocketPort=" + readyLine.captured(1).toLatin1()));
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), readyLine.captured(1).toUShort());
+    EXPECT_TRUE(probe.waitForConnected(waitMs)) << "the demo host does not listen";
+  }
+
+  // A later start brings the running program's window to the front and ends with 0.
+  static void expectAHandOver(QProcess& demo, QString& said) {
+    ASSERT_TRUE(ended(demo) || demo.waitForFinished(waitMs)) << output(demo, said).toStdString();
+    output(demo, said);
+    EXPECT_EQ(demo.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("the demo already runs"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("its window is brought to the front"))) << said.toStdString();
+  }
+
+  // A sign-in of the running program starts a stand-in host that lives: its window opens.
+  void expectASignInGetsALivingHost() {
+    makeFile("sign-in");
+    const auto window = [&] {
+      const std::vector<qint64> hosts = living("stand_in_host.pids");
+      if (hosts.size() != 1) return false;
+      QLocalSocket socket;
+      socket.connectToServer(QStringLiteral("IPC_WND") + QString::number(hosts.front(), 16));
+      return socket.waitForConnected(1000);
+    };
+    EXPECT_TRUE(waitUntil(window, [&] {
+      return !pids("stand_in_host.pids").empty() && living("stand_in_host.pids").empty();
+    })) << "the stand-in host ended at once or never opened its window";
+  }
+
+  // Nothing the demo started runs any more, and the program ended through its own end, which removes its
+  // lock file after writing its state (a kill leaves the file).
+  void expectAllEnded() {
+    for (const char* name : {"wd_desktop.pids", "demo_host.pids", "stand_in_host.pids"}) {
+      EXPECT_TRUE(waitUntil([&] { return living(name).empty(); })) << name << ": one of them runs on";
+    }
+    EXPECT_FALSE(QFile::exists(lockFile())) << "the program did not end by its own end";
+  }
 };
 
-TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndASignalEndsWhatTheDemoStarted) {
+class DemoScriptTest : public DemoScript, public testing::WithParamInterface<Ending> {};
+
+TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithIt) {
   QProcess* demos[] = {&startDemo(), &startDemo()};
   QString said[2];
-  const auto anEnded = [&] {
-    return demos[0]->state() == QProcess::NotRunning || demos[1]->state() == QProcess::NotRunning;
-  };
+  const auto anEnded = [&] { return ended(*demos[0]) || ended(*demos[1]); };
 
   // The demo host is not ready yet: a program runs already, or a demo waits for the one that starts.
   ASSERT_TRUE(waitUntil(
@@ -148,56 +211,84 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndASignalEndsWhatTheD
       },
       anEnded))
       << "neither a program nor a waiting demo; " << said[0].toStdString() << said[1].toStdString();
-  QFile ready(path("ready"));
-  ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
-  ready.close();
+  makeFile("ready");
 
   ASSERT_TRUE(waitUntil(anEnded)) << said[0].toStdString() << said[1].toStdString();
-  const int later = demos[0]->state() == QProcess::NotRunning ? 0 : 1;
+  const int later = ended(*demos[0]) ? 0 : 1;
   QProcess& running = *demos[1 - later];
-  output(*demos[later], said[later]);
-  EXPECT_EQ(demos[later]->exitCode(), 0) << said[later].toStdString();
-  EXPECT_TRUE(said[later].contains(QStringLiteral("the demo already runs"))) << said[later].toStdString();
-  EXPECT_TRUE(said[later].contains(QStringLiteral("its window is brought to the front")))
-      << said[later].toStdString();
+  expectAHandOver(*demos[later], said[later]);
 
   // The program left runs against a listening demo host, the one that Halvorn.ini names.
-  const auto readyLine =
-      QRegularExpression(QStringLiteral("^ready port=(\\d+)"), QRegularExpression::MultilineOption)
-          .match(hostLog());
-  ASSERT_TRUE(readyLine.hasMatch()) << hostLog().toStdString();
-  QFile ini(path("work/Halvorn.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(ini.readAll().contains("SocketPort=" + readyLine.captured(1).toLatin1()));
-  QTcpSocket probe;
-  probe.connectToHost(QStringLiteral("127.0.0.1"), readyLine.captured(1).toUShort());
-  ASSERT_TRUE(probe.waitForConnected(waitMs))
-      << "the demo host does not listen: " << said[1 - later].toStdString();
-  probe.abort();
-  ASSERT_TRUE(
-      waitUntil([&] { return hostLog().count(QLatin1Char('\n')) > 2; },
-                [&] { return running.state() == QProcess::NotRunning || living("demo_host.pids").empty(); }))
+  expectTheHostListens();
+  ASSERT_TRUE(waitUntil([&] { return hostLog().count(QLatin1Char('\n')) > 2; },
+                        [&] { return ended(running) || living("demo_host.pids").empty(); }))
       << "the program never reached its host: " << hostLog().toStdString()
       << output(running, said[1 - later]).toStdString();
   ASSERT_EQ(living("wd_desktop.pids").size(), 1u);
-  EXPECT_EQ(living("wd_desktop.pids").front(), lockHolder());
-  EXPECT_TRUE(waitUntil([&] { return living("stand_in_host.pids").size() == 1; }))
-      << "the ended demo's stand-in host runs on";
+  const qint64 program = living("wd_desktop.pids").front();
+  EXPECT_EQ(program, lockHolder());
 
   const Ending ending = GetParam();
+  const bool killed = ending.signal == SIGKILL;
+  if (!killed) expectASignInGetsALivingHost();
   ::kill(ending.toGroup ? -static_cast<pid_t>(running.processId()) : static_cast<pid_t>(running.processId()),
          ending.signal);
   ASSERT_TRUE(running.waitForFinished(waitMs));
-  EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(running.exitCode(), 128 + ending.signal) << output(running, said[1 - later]).toStdString();
-  for (const char* name : {"wd_desktop.pids", "demo_host.pids", "stand_in_host.pids"}) {
-    EXPECT_TRUE(waitUntil([&] { return living(name).empty(); })) << name << ": one of them runs on";
+  if (killed) {
+    // The program runs on with its host; a sign-in gets a stand-in host that lives, and all ends with the
+    // program (closed as its window would be).
+    EXPECT_TRUE(alive(program));
+    expectTheHostListens();
+    expectASignInGetsALivingHost();
+    ::kill(static_cast<pid_t>(program), SIGTERM);
+  } else {
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running.exitCode(), 128 + ending.signal) << output(running, said[1 - later]).toStdString();
   }
+  expectAllEnded();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, DemoScriptTest, testing::ValuesIn(endings),
                          [](const testing::TestParamInfo<Ending>& info) {
                            return std::string(info.param.name);
                          });
+
+// The owner's program quits while a later start's program is on its way: the owner's demo ends with its
+// program's code at once, the later program takes over the folder and the demo host, a third start brings
+// its window to the front, and a signal to the later demo ends everything.
+TEST_F(DemoScript, TheOwnersProgramQuittingWhileALaterStartHandsOverLeavesTheLaterOneRunning) {
+  makeFile("ready");
+  QProcess& owner = startDemo();
+  ASSERT_TRUE(waitUntil([&] { return alive(lockHolder()); }, [&] { return ended(owner); }))
+      << owner.readAll().toStdString();
+  const qint64 first = lockHolder();
+
+  makeFile("hold");
+  QProcess& later = startDemo();
+  QString saidLater;
+  ASSERT_TRUE(waitUntil([&] { return pids("wd_desktop.pids").size() == 2; }, [&] { return ended(later); }))
+      << output(later, saidLater).toStdString();
+  ::kill(static_cast<pid_t>(first), SIGTERM);
+  ASSERT_TRUE(owner.waitForFinished(waitMs)) << "the owner's demo waits for the later start";
+  EXPECT_EQ(owner.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(owner.exitCode(), 0) << owner.readAll().toStdString();
+
+  ASSERT_TRUE(QFile::remove(path("hold")));
+  const qint64 second = pids("wd_desktop.pids").back();
+  ASSERT_TRUE(waitUntil([&] { return lockHolder() == second; }, [&] { return !alive(second); }))
+      << output(later, saidLater).toStdString();
+  expectTheHostListens();
+  EXPECT_EQ(living("demo_host.pids").size(), 1u);
+
+  QProcess& third = startDemo();
+  QString saidThird;
+  expectAHandOver(third, saidThird);
+  EXPECT_EQ(lockHolder(), second);
+
+  ::kill(static_cast<pid_t>(later.processId()), SIGTERM);
+  ASSERT_TRUE(later.waitForFinished(waitMs));
+  EXPECT_EQ(later.exitCode(), 143) << output(later, saidLater).toStdString();
+  expectAllEnded();
+}
 
 }  // namespace

@@ -19,7 +19,7 @@
 // With --window-when the window opens once FILE exists instead of after the delay.
 // Without --lifetime-ms the environment variable WD_STAND_IN_HOST_LIFETIME_MS gives the lifetime (the demo
 // sets it, since the companion starts the host with the host's own arguments only). With
-// WD_STAND_IN_HOST_OWNER_PID set, it also ends as soon as that process has ended (the demo names itself).
+// WD_STAND_IN_HOST_OWNER_PID set, it runs only while that process runs (the demo names its program).
 
 #include <cerrno>
 #include <csignal>
@@ -201,15 +201,17 @@ int main(int argc, char** argv) {
   settings.endWhen = parser.value(endWhen);
   settings.recordPath = parser.value(recordFile);
   settings.hostArguments = parser.positionalArguments();
-  StandInHost host(std::move(settings));
 #ifdef Q_OS_UNIX
   QTimer ownerWatch;
   if (const int owner = qEnvironmentVariableIntValue("WD_STAND_IN_HOST_OWNER_PID"); owner > 0) {
-    QObject::connect(&ownerWatch, &QTimer::timeout, [owner] {
-      if (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH) QCoreApplication::exit(0);
+    const auto ownerGone = [owner] { return ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH; };
+    if (ownerGone()) return 0;
+    QObject::connect(&ownerWatch, &QTimer::timeout, [ownerGone] {
+      if (ownerGone()) QCoreApplication::exit(0);
     });
     ownerWatch.start(100);
   }
 #endif
+  StandInHost host(std::move(settings));
   return app.exec();
 }
