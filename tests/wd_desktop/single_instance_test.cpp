@@ -361,9 +361,10 @@ TEST_F(SingleInstanceTest, AProgramStartedMeanwhileHoldsNoPartOfTheLock) {
       ::_exit(127);
     }
   }
+  ASSERT_GT(child, 0) << "fork failed";
   ::close(go[0]);
   ::close(execed[1]);
-  ASSERT_TRUE(fs::exists(lockFile));
+  EXPECT_TRUE(fs::exists(lockFile));
   EXPECT_EQ(SingleInstance(folder).claim(0ms), Claim::ours) << "the child before its exec keeps the lock";
 
   ::close(go[1]);

@@ -7,9 +7,9 @@
 //
 // --drop-first-employee-list: the connection is dropped in the middle of the answer to the first request
 // for the employee list (a host that restarts while the companion starts).
-// --lock FILE: keeps the lock of FILE while it runs (it ends at once where another process keeps it) and lets
-// it go first when it ends.
-// --serve FILE: ends once no other process keeps a lock of FILE (the demo's programs keep a shared one).
+// --lock FILE: keeps the lock of FILE while it runs (it ends at once where another process keeps it).
+// --serve FILE: ends once no other process keeps a lock of FILE (the demo's programs keep a shared one),
+// letting the --lock file go before it ends.
 // --ready-fd N: closes the inherited descriptor N once it is ready (the demo hands its start lock over
 // there).
 
