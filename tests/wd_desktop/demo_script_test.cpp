@@ -1,10 +1,12 @@
-// scripts/demo, as a newcomer meets it. Started twice at once while its demo host is slow to become ready
-// (it starts when the test makes a file): one program is left, reaching a listening host, and the other demo
-// ends with code 0. A signal to the demo left ends everything it started, the program by its own clean end;
-// after SIGKILL the program runs on with a host that lives, and everything ends with it. The owner's program
-// quitting while a later start hands over: the owner's demo ends at once, the later program takes over the
-// host, and a third start brings its window to the front. The demo runs the build's programs through
-// wrappers that record their process ids; it builds nothing.
+// scripts/demo, as a newcomer meets it. Started twice at once over a stale log while its demo host is slow to
+// become ready (it starts when the test makes a file): one program is left, reaching a listening host, and
+// the other demo ends with code 0. A signal to the demo left ends everything it started, the program by its
+// own clean end; a second one while the demo ends kills a program that takes no SIGTERM; after SIGKILL the
+// program runs on with a host that lives, and everything ends with it. The owner's program quitting while a
+// later start hands over: the owner's demo ends at once, the later program takes over the host, and a third
+// start brings its window to the front. The demo runs the build's programs through wrappers that record
+// their process ids; it builds nothing. It starts with the default signal dispositions, whatever the test
+// program inherited.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -29,17 +32,20 @@ namespace {
 struct Ending {
   const char* name;
   int signal;
-  bool toGroup;  // the terminal's signals reach the script's whole process group
+  bool toGroup;        // the terminal's signals reach the script's whole process group
+  bool twice = false;  // the program is stopped (it takes no SIGTERM), and the signal comes again
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 // SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal, SIGKILL
-// as from `kill -9` or an IDE's stop after its grace.
+// as from `kill -9` or an IDE's stop after its grace; Ctrl+C pressed again while the demo waits for a program
+// that does not end.
 const Ending endings[] = {{"Sigterm", SIGTERM, false},
                           {"CtrlC", SIGINT, true},
                           {"ClosedTerminal", SIGHUP, true},
-                          {"Sigkill", SIGKILL, false}};
+                          {"Sigkill", SIGKILL, false},
+                          {"CtrlCTwiceToAProgramThatDoesNotEnd", SIGINT, true, true}};
 
 class DemoScript : public testing::Test, protected test_support::ProgramRuns {
  protected:
@@ -73,8 +79,8 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
 
   QString path(const char* name) const { return home.filePath(QString::fromLatin1(name)); }
 
-  void writeProgram(const QString& name, const QString& body) {
-    QFile file(QDir(path("programs")).filePath(name));
+  void writeProgram(const QString& name, const QString& body, const char* folder = "programs") {
+    QFile file(QDir(path(folder)).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(("#!/bin/sh\n" + body).toUtf8());
     file.close();
@@ -87,14 +93,27 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
   }
 
   // Starts scripts/demo in a session of its own, as from a terminal of its own; its folder is the home
-  // folder, so its program's data folder is the one of ProgramRuns.
-  QProcess& startDemo() {
+  // folder, so its program's data folder is the one of ProgramRuns. Commands in the folder `commandsFirst`
+  // stand in for the system's.
+  QProcess& startDemo(const QString& commandsFirst = {}) {
     QProcessEnvironment demoEnvironment = environment();
+    if (!commandsFirst.isEmpty()) {
+      demoEnvironment.insert(QStringLiteral("PATH"), commandsFirst + QLatin1Char(':') +
+                                                         demoEnvironment.value(QStringLiteral("PATH")));
+    }
     demoEnvironment.insert(QStringLiteral("WD_DEMO_FOLDER"), home.path());
     demoEnvironment.insert(QStringLiteral("WD_DEMO_PROGRAMS"), path("programs"));
     auto& demo = *programs.emplace_back(std::make_unique<QProcess>());
     demo.setProcessEnvironment(demoEnvironment);
     demo.setProcessChannelMode(QProcess::MergedChannels);
+    // A test program started in the background of a script ignores SIGINT, and so would the demo: a shell
+    // cannot trap a signal that it started with ignored.
+    demo.setChildProcessModifier([] {
+      for (int number = 1; number < NSIG; ++number) ::signal(number, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
     demo.start(QStringLiteral("setsid"), {QStringLiteral("bash"), QStringLiteral(WD_DEMO_SCRIPT_PATH)});
     EXPECT_TRUE(demo.waitForStarted(waitMs));
     return demo;
@@ -108,9 +127,32 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
     return ids;
   }
 
-  static bool alive(qint64 id) {
+  // The process's state letter from /proc (R, S, T, Z, ...); 0 for none.
+  static char state(qint64 id) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
-    return id > 0 && stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    if (id <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(") ");
+    return end < 0 || end + 2 >= line.size() ? 0 : line.at(end + 2);
+  }
+
+  static bool alive(qint64 id) {
+    const char letter = state(id);
+    return letter != 0 && letter != 'Z';
+  }
+
+  // Whether the signal is in the process's signal set of /proc/<id>/status named by `field` ("SigCgt:" for
+  // the signals it catches, "ShdPnd:" for those sent to it and not yet taken).
+  static bool inSignalSet(qint64 id, const char* field, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(id));
+    if (id <= 0 || !status.open(QIODevice::ReadOnly)) return false;
+    // Read whole: a file of /proc has no size, so it is at its end before it is read.
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith(field)) {
+        return (line.mid(qstrlen(field)).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+      }
+    }
+    return false;
   }
 
   std::vector<qint64> living(const char* name) const {
@@ -185,19 +227,27 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
     })) << "the stand-in host ended at once or never opened its window";
   }
 
-  // Nothing the demo started runs any more, and the program ended through its own end, which removes its
-  // lock file after writing its state (a kill leaves the file).
-  void expectAllEnded() {
+  // Nothing the demo started runs any more, and, where it was not killed, the program ended through its own
+  // end, which removes its lock file after writing its state (a kill leaves the file).
+  void expectAllEnded(bool killed = false) {
     for (const char* name : {"wd_desktop.pids", "demo_host.pids", "stand_in_host.pids"}) {
       EXPECT_TRUE(waitUntil([&] { return living(name).empty(); })) << name << ": one of them runs on";
     }
-    EXPECT_FALSE(QFile::exists(lockFile())) << "the program did not end by its own end";
+    if (!killed) {
+      EXPECT_FALSE(QFile::exists(lockFile())) << "the program did not end by its own end";
+    }
   }
 };
 
 class DemoScriptTest : public DemoScript, public testing::WithParamInterface<Ending> {};
 
 TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithIt) {
+  // An earlier demo's log, which the demo empties before its host starts.
+  {
+    QFile staleLog(path("demo_host.log"));
+    ASSERT_TRUE(staleLog.open(QIODevice::WriteOnly));
+    staleLog.write("ready port=1 directory=/stale\nGET /stale\nGET /stale\n");
+  }
   QProcess* demos[] = {&startDemo(), &startDemo()};
   QString said[2];
   const auto anEnded = [&] { return ended(*demos[0]) || ended(*demos[1]); };
@@ -231,9 +281,23 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
   const Ending ending = GetParam();
   const bool killed = ending.signal == SIGKILL;
   if (!killed) expectASignInGetsALivingHost();
-  ::kill(ending.toGroup ? -static_cast<pid_t>(running.processId()) : static_cast<pid_t>(running.processId()),
-         ending.signal);
-  ASSERT_TRUE(running.waitForFinished(waitMs));
+  const auto signalTheDemo = [&] {
+    ::kill(
+        ending.toGroup ? -static_cast<pid_t>(running.processId()) : static_cast<pid_t>(running.processId()),
+        ending.signal);
+  };
+  if (ending.twice) {
+    ::kill(static_cast<pid_t>(program), SIGSTOP);
+    ASSERT_TRUE(waitUntil([&] { return state(program) == 'T'; }, [&] { return !alive(program); }));
+    signalTheDemo();
+    // The demo's end has sent SIGTERM, which the stopped program does not take: the demo waits for it.
+    ASSERT_TRUE(waitUntil([&] { return inSignalSet(program, "ShdPnd:", SIGTERM); },
+                          [&] { return ended(running) || !alive(program); }))
+        << "the demo ended, or never sent its program SIGTERM: "
+        << output(running, said[1 - later]).toStdString();
+  }
+  signalTheDemo();
+  ASSERT_TRUE(running.waitForFinished(waitMs)) << "the demo does not end";
   if (killed) {
     // The program runs on with its host; a sign-in gets a stand-in host that lives, and all ends with the
     // program (closed as its window would be).
@@ -245,7 +309,7 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 128 + ending.signal) << output(running, said[1 - later]).toStdString();
   }
-  expectAllEnded();
+  expectAllEnded(ending.twice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, DemoScriptTest, testing::ValuesIn(endings),
@@ -268,6 +332,10 @@ TEST_F(DemoScript, TheOwnersProgramQuittingWhileALaterStartHandsOverLeavesTheLat
   QString saidLater;
   ASSERT_TRUE(waitUntil([&] { return pids("wd_desktop.pids").size() == 2; }, [&] { return ended(later); }))
       << output(later, saidLater).toStdString();
+  // The program takes SIGTERM as a quit from its event loop on; before, SIGTERM ends it as a crash would.
+  ASSERT_TRUE(
+      waitUntil([&] { return inSignalSet(first, "SigCgt:", SIGTERM); }, [&] { return !alive(first); }))
+      << "the owner's program ended before it took SIGTERM: " << owner.readAll().toStdString();
   ::kill(static_cast<pid_t>(first), SIGTERM);
   ASSERT_TRUE(owner.waitForFinished(waitMs)) << "the owner's demo waits for the later start";
   EXPECT_EQ(owner.exitStatus(), QProcess::NormalExit);
@@ -289,6 +357,32 @@ TEST_F(DemoScript, TheOwnersProgramQuittingWhileALaterStartHandsOverLeavesTheLat
   ASSERT_TRUE(later.waitForFinished(waitMs));
   EXPECT_EQ(later.exitCode(), 143) << output(later, saidLater).toStdString();
   expectAllEnded();
+}
+
+// A SIGINT to the script alone while its first command runs (a non-interactive shell drops one that it has
+// no trap for then): the demo ends with 130 and starts nothing.
+TEST_F(DemoScript, ASigintWhileItsFirstCommandRunsEndsItAndStartsNothing) {
+  makeFile("ready");
+  makeFile("hold-mkdir");
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("commands")));
+  const QString mkdir = QStandardPaths::findExecutable(QStringLiteral("mkdir"));
+  ASSERT_FALSE(mkdir.isEmpty());
+  // mkdir waits while the hold file exists.
+  writeProgram(QStringLiteral("mkdir"),
+               QStringLiteral("echo $$ >>'%1'\nwhile [ -e '%2' ]; do sleep 0.02; done\nexec '%3' \"$@\"\n")
+                   .arg(path("mkdir.pids"), path("hold-mkdir"), mkdir),
+               "commands");
+  QProcess& demo = startDemo(path("commands"));
+  QString said;
+  ASSERT_TRUE(waitUntil([&] { return !living("mkdir.pids").empty(); }, [&] { return ended(demo); }))
+      << output(demo, said).toStdString();
+  ::kill(static_cast<pid_t>(demo.processId()), SIGINT);
+  ASSERT_TRUE(QFile::remove(path("hold-mkdir")));
+  ASSERT_TRUE(waitUntil([&] { return ended(demo); }, [&] { return !pids("wd_desktop.pids").empty(); }))
+      << "the demo went on and started its program: " << output(demo, said).toStdString();
+  EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(demo.exitCode(), 130) << output(demo, said).toStdString();
+  EXPECT_TRUE(pids("demo_host.pids").empty());
 }
 
 }  // namespace
