@@ -36,6 +36,7 @@
 #include "foundation/state_store_key_lookup.h"
 #include "pelmor_connection/api_client/api_info_helper.h"
 #include "pelmor_connection/connectivity/connectivity_service.h"
+#include "pelmor_connection/sockets/socket_connection.h"
 #include "wd_desktop/application/os_key_store.h"
 #include "vidarivoz/global_navigator.h"
 #include "vidarivoz/translations/translator.h"
@@ -394,9 +395,10 @@ int runProgram(StartupOptions options) {
     }
     code = 1;
   }
-  // Requests still open (on a server that never answers) fail and no other starts, so what waits on them
-  // returns below and lets go of what it holds.
+  // Requests still open (on a server that never answers, or on the host socket) fail and no other starts, so
+  // what waits on them returns below and lets go of what it holds.
   foundation::rest::ConnectionPool::closeAll();
+  pelmor_connection::SocketConnection::closeAll();
   // Registered objects may hold Qt objects; they go while the application object exists.
   foundation::ServiceLocator::instance().reset();
   // The waits of what went with the window and the registrations end from the event loop: it runs once

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <coroutine>
 #include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,19 +121,40 @@ IniConnectionData readIniConnectionData(
   return result;
 }
 
+namespace {
+
+std::vector<SocketConnection*>& liveConnections() {
+  static std::vector<SocketConnection*> connections;
+  return connections;
+}
+
+}  // namespace
+
 SocketConnection::SocketConnection(SocketConnectionSettings settings, QObject* parent)
     : QObject(parent),
       _settings(std::move(settings)),
       _clock(_settings.clock ? _settings.clock : foundation::systemClock()),
       _tokenLoad(std::make_shared<TokenLoad>()),
       _reconnectDelay(_settings.reconnectDelayMin) {
+  liveConnections().push_back(this);
   if (ApiInfoHelper::isDesktop()) connect(_getConnectionData());
 }
 
 SocketConnection::~SocketConnection() {
+  std::erase(liveConnections(), this);
   ++_connectGeneration;
   _closeCurrentSocket();
   for (auto& [id, answer] : _pendingRequests) answer->complete(_getErrorResponse());
+}
+
+void SocketConnection::closeAll() {
+  for (SocketConnection* connection : liveConnections()) {
+    connection->_closed = true;
+    // The answers resume their waiters from the event loop.
+    for (auto& [id, answer] : std::exchange(connection->_pendingRequests, {})) {
+      answer->complete(_getErrorResponse());
+    }
+  }
 }
 
 std::string SocketConnection::_halvornIniPath() const {
@@ -180,6 +202,7 @@ QCoro::Task<foundation::HttpResponse> SocketConnection::invokeAPI(
     std::optional<std::string> contentType) {
   // Checked before anything is sent: the frame writer would write such a number as null.
   if (body) foundation::requireFiniteNumbers(*body);
+  if (_closed) co_return _getErrorResponse();
   const MyUuid id;
   std::vector<DataFrame> frames;
   if (!isMultipart(contentType)) {

@@ -99,6 +99,10 @@ class SocketConnection : public QObject {
   // Opens a connection to the host and keeps one open, reconnecting whenever it ends.
   void connect(ConnectionData data);
 
+  // The program's end: the requests still waiting on every connection complete with the 504 answer, as when
+  // the connection goes, and later requests get it at once without being sent.
+  static void closeAll();
+
   bool isConnected() const { return _socket != nullptr; }
   // The bytes of an incoming frame that is not complete yet.
   std::size_t partialFrameBytes() const { return _frames.partialBytes(); }
@@ -164,6 +168,7 @@ class SocketConnection : public QObject {
   FrameAssembler _frames;
   int64_t _lastBytesMicros = 0;        // when bytes last arrived (clock time)
   bool _watchingForStall = false;
+  bool _closed = false;                // by closeAll
 };
 
 }  // namespace pelmor_connection

@@ -731,6 +731,25 @@ TEST_F(SocketConnectionTest, DestroyingTheConnectionAnswersWaitingRequests) {
   EXPECT_EQ(clock->pendingDelays(), 0u);
 }
 
+// The program's end: a request waiting on a connection that stays is answered and its time-out wait ends;
+// a later request is answered at once, without waiting for the host.
+TEST_F(SocketConnectionTest, CloseAllAnswersWaitingRequestsAndLaterOnesAtOnce) {
+  auto clock = std::make_shared<test_support::FakeClock>();
+  clock->setAutoAdvance(false);
+  host.enqueue(HostAnswer::silence());
+  auto connection = open({.clock = clock});
+  const auto waiting = get(*connection, "/v1/silence");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.requests().size() == 1; }, kWaitMs));
+
+  SocketConnection::closeAll();
+  expectTimeoutAnswer(await(waiting));
+  EXPECT_EQ(clock->pendingDelays(), 0u);
+  const auto later = get(*connection, "/v1/later");
+  EXPECT_TRUE(later->done);
+  expectTimeoutAnswer(await(later));
+  EXPECT_EQ(host.requests().size(), 1u);
+}
+
 TEST_F(SocketConnectionTest, ReadsTheIniOnlyOnTheDesktop) {
   QTemporaryDir empty;
   ApiInfoHelper::setDesktopOverride(false);
