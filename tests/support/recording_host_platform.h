@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,10 +51,14 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   std::vector<std::uint32_t> killed;
   // Processes that run on when asked to end; only killProcess ends them.
   std::set<std::uint32_t> ignoringEnd;
+  // How many looks (isProcessRunning) after a kill still see the process run: a killed process takes a
+  // moment to go.
+  int lookingRunningAfterKill = 0;
 
   // Every window closes (the processes ended) until the next start.
   void closeWindow() {
     _windows.clear();
+    _dying.clear();
     running.clear();
   }
 
@@ -67,7 +72,13 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
     return processId;
   }
 
-  bool isProcessRunning(std::uint32_t id) override { return running.contains(id); }
+  bool isProcessRunning(std::uint32_t id) override {
+    if (const auto dying = _dying.find(id); dying != _dying.end() && dying->second-- <= 0) {
+      _dying.erase(dying);
+      stop(id);
+    }
+    return running.contains(id);
+  }
 
   void endProcess(std::uint32_t id) override {
     if (!running.contains(id)) return;
@@ -78,7 +89,11 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   void killProcess(std::uint32_t id) override {
     if (!running.contains(id)) return;
     killed.push_back(id);
-    stop(id);
+    if (lookingRunningAfterKill > 0) {
+      _dying.try_emplace(id, lookingRunningAfterKill);
+    } else {
+      stop(id);
+    }
   }
 
   wd_desktop::WindowHandle findWindow(const std::u16string& name) override {
@@ -109,6 +124,7 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
 
  private:
   void stop(std::uint32_t id) {
+    _dying.erase(id);
     running.erase(id);
     std::erase_if(_windows, [&](const Window& window) { return window.processId == id; });
   }
@@ -121,7 +137,8 @@ class RecordingHostPlatform : public wd_desktop::IHostPlatform {
   };
 
   std::shared_ptr<foundation::Clock> _clock;
-  std::vector<Window> _windows;  // of the started processes, in the order of their starts
+  std::vector<Window> _windows;         // of the started processes, in the order of their starts
+  std::map<std::uint32_t, int> _dying;  // killed processes and the looks that still see them run
 };
 
 }  // namespace test_support

@@ -388,6 +388,8 @@ TEST_F(ExeOpenerTest, AHostThatRunsOnAfterTheGraceIsKilled) {
     const auto host = freshHost(std::nullopt);
     ExeOpener::setTiming({.pollInterval = 250ms, .limit = 5000ms, .endGrace = 100ms});
     if (c.ignoresEnd) host->ignoringEnd.insert(0x1A2B);
+    // A killed host goes a moment later: the program's end returns once it has gone.
+    host->lookingRunningAfterKill = 1;
     EXPECT_FALSE(foundation::runSync(ExeOpener::startKRO("anna", "geheim", 1)));
     const std::vector<std::uint32_t> killed =
         c.ignoresEnd ? std::vector<std::uint32_t>{0x1A2B} : std::vector<std::uint32_t>{};

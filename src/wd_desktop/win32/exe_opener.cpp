@@ -216,12 +216,15 @@ void ExeOpener::endWindowlessProcesses() {
     }
   }
   // The program is on its way out and the event loop has stopped: the grace is waited for here, in real time.
-  const auto deadline = std::chrono::steady_clock::now() + state().timing.endGrace;
-  while (!asked.empty()) {
-    std::erase_if(asked, [](std::uint32_t processId) { return !runs(*platform(), processId); });
-    if (asked.empty() || std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const auto waitForTheGrace = [&asked] {
+    const auto deadline = std::chrono::steady_clock::now() + state().timing.endGrace;
+    while (!asked.empty()) {
+      std::erase_if(asked, [](std::uint32_t processId) { return !runs(*platform(), processId); });
+      if (asked.empty() || std::chrono::steady_clock::now() >= deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
+  waitForTheGrace();
   for (const std::uint32_t processId : asked) {
     try {
       qCWarning(lcWdDesktop) << "The host process" << processId << "still runs after the grace; killing it";
@@ -230,6 +233,8 @@ void ExeOpener::endWindowlessProcesses() {
       qCWarning(lcWdDesktop) << "Killing a host process failed:" << foundation::describe(e).c_str();
     }
   }
+  // A killed process takes a moment to go; a sign-in's wait for it then ends on the event loop's next turn.
+  waitForTheGrace();
 }
 
 QCoro::Task<> ExeOpener::_endProcess(std::uint32_t processId) {

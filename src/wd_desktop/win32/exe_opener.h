@@ -67,7 +67,7 @@ class ExeOpener {
   static std::optional<std::uint32_t> startedProcessId();
   // Ends every process started here whose window the poll has not found, also one whose poll still runs;
   // a host whose window is there is left alone. One still running after the grace is killed; returns once
-  // each has gone or been killed. Runs by itself when the application quits.
+  // each has gone, a killed one within a further grace. Runs by itself when the application quits.
   static void endWindowlessProcesses();
   // The window poll that startKRO ends with.
   static QCoro::Task<bool> isKroStarted();
