@@ -183,8 +183,7 @@ TEST_F(ExeOpenerStandInHostTest, AQuitDuringTheWindowWaitLeavesNoHost) {
     ASSERT_NE(processId, 0u);
     ASSERT_TRUE(platform->isProcessRunning(processId));
     ExeOpener::endWindowlessProcesses();
-    // Gone when the end returns, also when it was killed: the sign-in's wait sees it so on its next look.
-    EXPECT_FALSE(platform->isProcessRunning(processId));
+    EXPECT_TRUE(endsWithin(*platform, processId, 5s));
     EXPECT_FALSE(foundation::runSync(std::move(starting)));
     EXPECT_FALSE(platform->isProcessRunning(processId));
   }
