@@ -1,23 +1,33 @@
 // scripts/demo, as a newcomer meets it. Started twice at once over a stale log while its demo host is slow to
 // become ready (it starts when the test makes a file): one program is left, reaching a listening host, and
 // the other demo ends with code 0. A signal to the demo left ends everything it started, the program by its
-// own clean end; a second one while the demo ends kills a program that takes no SIGTERM; after SIGKILL the
-// program runs on with a host that lives, and everything ends with it. The owner's program quitting while a
-// later start hands over: the owner's demo ends at once, the later program takes over the host, and a third
-// start brings its window to the front. The demo runs the build's programs through wrappers that record
-// their process ids; it builds nothing. It starts with the default signal dispositions, whatever the test
-// program inherited.
+// own clean end; a second Ctrl+C while the demo ends kills a program that has not ended, the second SIGHUP of
+// a closed terminal does not; after SIGKILL the program runs on with a host that lives, and everything ends
+// with it. The owner's program quitting while a later start hands over: the owner's demo ends at once, the
+// later program takes over the host, and a third start brings its window to the front. The demo runs the
+// build's programs through wrappers that record their process ids; it builds nothing. It starts with the
+// default signal dispositions, whatever the test program inherited.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,20 +42,61 @@ namespace {
 struct Ending {
   const char* name;
   int signal;
-  bool toGroup;        // the terminal's signals reach the script's whole process group
-  bool twice = false;  // the program is stopped (it takes no SIGTERM), and the signal comes again
+  bool toGroup;              // the terminal's signals reach the script's whole process group
+  std::vector<int> later{};  // signals that come one by one while the demo waits for its program to end
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP as from a closed terminal, SIGKILL
-// as from `kill -9` or an IDE's stop after its grace; Ctrl+C pressed again while the demo waits for a program
-// that does not end.
+// SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP twice as from a closed terminal
+// (its shell passes one on, the kernel sends another as the shell exits), SIGKILL as from `kill -9` or an
+// IDE's stop after its grace; the terminal closed while the demo waits after a Ctrl+C; Ctrl+C pressed again
+// while the demo waits for a program that does not end.
 const Ending endings[] = {{"Sigterm", SIGTERM, false},
                           {"CtrlC", SIGINT, true},
-                          {"ClosedTerminal", SIGHUP, true},
+                          {"ClosedTerminal", SIGHUP, true, {SIGHUP}},
                           {"Sigkill", SIGKILL, false},
-                          {"CtrlCTwiceToAProgramThatDoesNotEnd", SIGINT, true, true}};
+                          {"CtrlCThenClosedTerminal", SIGINT, true, {SIGHUP, SIGHUP}},
+                          {"CtrlCTwiceToAProgramThatDoesNotEnd", SIGINT, true, {SIGINT}}};
+
+// A descriptor of a process, opened while it runs, through which the kernel tells how it ended once its
+// parent has reaped it, whoever that parent is (Linux 6.15 on).
+class ProcessHandle {
+ public:
+  explicit ProcessHandle(qint64 id) : _descriptor(static_cast<int>(::syscall(SYS_pidfd_open, id, 0))) {}
+  ~ProcessHandle() {
+    if (_descriptor >= 0) ::close(_descriptor);
+  }
+  ProcessHandle(const ProcessHandle&) = delete;
+  ProcessHandle& operator=(const ProcessHandle&) = delete;
+
+  // The exit status in waitpid's form; none while the process is not yet reaped, or where the kernel keeps
+  // none.
+  std::optional<int> exitStatus() const {
+    // The kernel's PIDFD_GET_INFO answer, as far as the exit code.
+    struct Info {
+      std::uint64_t mask = 0;
+      std::uint64_t cgroupId = 0;
+      std::uint32_t ids[11] = {};  // process ids and credentials
+      std::int32_t exitCode = 0;
+    };
+    constexpr std::uint64_t exitKnown = 1u << 3;
+    Info info;
+    info.mask = exitKnown;
+    if (_descriptor < 0 || ::ioctl(_descriptor, _IOWR(0xFF, 11, Info), &info) != 0) return std::nullopt;
+    if ((info.mask & exitKnown) == 0) return std::nullopt;
+    return info.exitCode;
+  }
+
+ private:
+  int _descriptor;
+};
+
+std::string describe(int status) {
+  if (WIFEXITED(status)) return "it exited with code " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "it was killed by signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
 
 class DemoScript : public testing::Test, protected test_support::ProgramRuns {
  protected:
@@ -141,18 +192,24 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
     return letter != 0 && letter != 'Z';
   }
 
+  // The value of a "name:" line of a file of /proc; empty where there is none.
+  static QByteArray procField(const QString& file, const char* field) {
+    QFile proc(file);
+    if (!proc.open(QIODevice::ReadOnly)) return {};
+    // Read whole: a file of /proc has no size, so it is at its end before it is read.
+    for (const QByteArray& line : proc.readAll().split('\n')) {
+      if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed();
+    }
+    return {};
+  }
+
   // Whether the signal is in the process's signal set of /proc/<id>/status named by `field` ("SigCgt:" for
   // the signals it catches, "ShdPnd:" for those sent to it and not yet taken).
   static bool inSignalSet(qint64 id, const char* field, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(id));
-    if (id <= 0 || !status.open(QIODevice::ReadOnly)) return false;
-    // Read whole: a file of /proc has no size, so it is at its end before it is read.
-    for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith(field)) {
-        return (line.mid(qstrlen(field)).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-      }
-    }
-    return false;
+    if (id <= 0) return false;
+    return (procField(QStringLiteral("/proc/%1/status").arg(id), field).toULongLong(nullptr, 16) >>
+            (signal - 1)) &
+           1;
   }
 
   std::vector<qint64> living(const char* name) const {
@@ -228,7 +285,7 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
   }
 
   // Nothing the demo started runs any more, and, where it was not killed, the program ended through its own
-  // end, which removes its lock file after writing its state (a kill leaves the file).
+  // end, which removes its lock file after writing its state (a kill leaves the file, unless it comes late).
   void expectAllEnded(bool killed = false) {
     for (const char* name : {"wd_desktop.pids", "demo_host.pids", "stand_in_host.pids"}) {
       EXPECT_TRUE(waitUntil([&] { return living(name).empty(); })) << name << ": one of them runs on";
@@ -277,28 +334,54 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
   ASSERT_EQ(living("wd_desktop.pids").size(), 1u);
   const qint64 program = living("wd_desktop.pids").front();
   EXPECT_EQ(program, lockHolder());
+  const ProcessHandle programHandle(program);
+  // The program keeps the demo's shared lock of programs.lock through its descriptor 7, open for reading and
+  // writing.
+  EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/fd/7").arg(program)).canonicalFilePath(),
+            QFileInfo(path("programs.lock")).canonicalFilePath());
+  const QByteArray flags = procField(QStringLiteral("/proc/%1/fdinfo/7").arg(program), "flags:");
+  bool octal = false;
+  EXPECT_EQ(flags.toInt(&octal, 8) & O_ACCMODE, O_RDWR) << "flags " << flags.toStdString();
+  EXPECT_TRUE(octal) << "flags " << flags.toStdString();
 
   const Ending ending = GetParam();
-  const bool killed = ending.signal == SIGKILL;
-  if (!killed) expectASignInGetsALivingHost();
-  const auto signalTheDemo = [&] {
-    ::kill(
-        ending.toGroup ? -static_cast<pid_t>(running.processId()) : static_cast<pid_t>(running.processId()),
-        ending.signal);
+  const bool demoKilled = ending.signal == SIGKILL;
+  // A Ctrl+C while the demo ends kills its program; a SIGHUP, as from a closed terminal, does not.
+  const bool killedByTheDemo =
+      std::any_of(ending.later.begin(), ending.later.end(), [](int signal) { return signal != SIGHUP; });
+  if (!demoKilled) expectASignInGetsALivingHost();
+  const qint64 script = running.processId();
+  const auto signalTheDemo = [&](int signal) {
+    ::kill(ending.toGroup ? -static_cast<pid_t>(script) : static_cast<pid_t>(script), signal);
   };
-  if (ending.twice) {
+  if (!ending.later.empty()) {
+    // The program is held stopped, so its end cannot be over before the demo has taken the later signals.
     ::kill(static_cast<pid_t>(program), SIGSTOP);
     ASSERT_TRUE(waitUntil([&] { return state(program) == 'T'; }, [&] { return !alive(program); }));
-    signalTheDemo();
-    // The demo's end has sent SIGTERM, which the stopped program does not take: the demo waits for it.
-    ASSERT_TRUE(waitUntil([&] { return inSignalSet(program, "ShdPnd:", SIGTERM); },
+  }
+  signalTheDemo(ending.signal);
+  if (!ending.later.empty()) {
+    // The demo's end has sent SIGTERM, which waits while the program is held, and the demo waits for it.
+    ASSERT_TRUE(waitUntil([&] { return inSignalSet(program, "ShdPnd:", SIGTERM) && state(script) == 'S'; },
                           [&] { return ended(running) || !alive(program); }))
         << "the demo ended, or never sent its program SIGTERM: "
         << output(running, said[1 - later]).toStdString();
+    for (const int signal : ending.later) {
+      signalTheDemo(signal);
+      if (signal != SIGHUP) break;
+      // The demo has taken the signal once it is no longer pending there and the demo sleeps again, which it
+      // does only after the signal's trap has run.
+      ASSERT_TRUE(waitUntil([&] {
+        return !inSignalSet(script, "ShdPnd:", signal) && (state(script) == 'S' || !alive(script));
+      })) << "the demo never took the signal";
+      ASSERT_TRUE(alive(script)) << "the demo ended at a SIGHUP instead of waiting for its program: "
+                                 << output(running, said[1 - later]).toStdString();
+    }
+    // A program not killed goes on and takes its SIGTERM.
+    if (!killedByTheDemo) ::kill(static_cast<pid_t>(program), SIGCONT);
   }
-  signalTheDemo();
-  ASSERT_TRUE(running.waitForFinished(waitMs)) << "the demo does not end";
-  if (killed) {
+  ASSERT_TRUE(ended(running) || running.waitForFinished(waitMs)) << "the demo does not end";
+  if (demoKilled) {
     // The program runs on with its host; a sign-in gets a stand-in host that lives, and all ends with the
     // program (closed as its window would be).
     EXPECT_TRUE(alive(program));
@@ -308,8 +391,16 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
   } else {
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 128 + ending.signal) << output(running, said[1 - later]).toStdString();
+    // The demo has reaped its program: the kernel tells whether it exited or was killed.
+    if (const std::optional<int> status = programHandle.exitStatus()) {
+      if (killedByTheDemo) {
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << describe(*status);
+      } else {
+        EXPECT_TRUE(WIFEXITED(*status)) << "the program did not end by its own end: " << describe(*status);
+      }
+    }
   }
-  expectAllEnded(ending.twice);
+  expectAllEnded(killedByTheDemo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, DemoScriptTest, testing::ValuesIn(endings),
