@@ -1,12 +1,13 @@
 // scripts/demo, as a newcomer meets it. Started twice at once over a stale log while its demo host is slow to
 // become ready (it starts when the test makes a file): one program is left, reaching a listening host, and
 // the other demo ends with code 0. A signal to the demo left ends everything it started, the program by its
-// own clean end; a second Ctrl+C while the demo ends kills a program that has not ended, the second SIGHUP of
-// a closed terminal does not; after SIGKILL the program runs on with a host that lives, and everything ends
-// with it. The owner's program quitting while a later start hands over: the owner's demo ends at once, the
-// later program takes over the host, and a third start brings its window to the front. The demo runs the
-// build's programs through wrappers that record their process ids; it builds nothing. It starts with the
-// default signal dispositions, whatever the test program inherited.
+// own clean end (its lock file removed and, where the kernel keeps it, its exit status); a second Ctrl+C
+// while the demo ends kills a program that has not ended, the second SIGHUP of a closed terminal does not;
+// after SIGKILL the program runs on with a host that lives, and everything ends with it. The owner's program
+// quitting while a later start hands over: the owner's demo ends at once, the later program takes over the
+// host, and a third start brings its window to the front. The demo runs the build's programs through
+// wrappers that record their process ids; it builds nothing. It starts with the default signal dispositions,
+// whatever the test program inherited.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
