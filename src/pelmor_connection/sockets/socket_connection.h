@@ -168,7 +168,7 @@ class SocketConnection : public QObject {
   FrameAssembler _frames;
   int64_t _lastBytesMicros = 0;        // when bytes last arrived (clock time)
   bool _watchingForStall = false;
-  bool _closed = false;  // by closeAll
+  bool _closed = false;                // by closeAll
 };
 
 }  // namespace pelmor_connection
