@@ -1,20 +1,22 @@
 // scripts/demo, as a newcomer meets it. Started twice at once over a stale log while its demo host is slow to
 // become ready (it starts when the test makes a file): one program is left, reaching a listening host, and
 // the other demo ends with code 0. A signal to the demo left ends everything it started, the program by its
-// own clean end (its lock file removed and, where the kernel keeps it, its exit status); a second Ctrl+C
-// while the demo ends kills a program that has not ended, the second SIGHUP of a closed terminal does not;
-// after SIGKILL the program runs on with a host that lives, and everything ends with it. The owner's program
-// quitting while a later start hands over: the owner's demo ends at once, the later program takes over the
-// host, and a third start brings its window to the front. The demo runs the build's programs through
-// wrappers that record their process ids; it builds nothing. It starts with the default signal dispositions,
-// whatever the test program inherited.
+// own clean end (its lock file removed and, where the kernel keeps it, its exit code 0), and the demo ends
+// only after its program; while the demo ends, its second SIGINT or SIGTERM, counting the one that began the
+// end, kills a program that has not ended, a SIGHUP never does and never counts; after SIGKILL the program
+// runs on with a host that lives, and everything ends with it. The owner's program quitting while a later
+// start hands over: the owner's demo ends at once, the later program takes over the host, and a third start
+// brings its window to the front. The demo runs the build's programs through wrappers that record their
+// process ids; it builds nothing. It starts with the default signal dispositions, whatever the test program
+// inherited.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,14 +54,29 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 // SIGTERM as from `kill` or an IDE's stop, SIGINT as from Ctrl+C, SIGHUP twice as from a closed terminal
 // (its shell passes one on, the kernel sends another as the shell exits), SIGKILL as from `kill -9` or an
-// IDE's stop after its grace; the terminal closed while the demo waits after a Ctrl+C; Ctrl+C pressed again
-// while the demo waits for a program that does not end.
-const Ending endings[] = {{"Sigterm", SIGTERM, false},
-                          {"CtrlC", SIGINT, true},
-                          {"ClosedTerminal", SIGHUP, true, {SIGHUP}},
-                          {"Sigkill", SIGKILL, false},
-                          {"CtrlCThenClosedTerminal", SIGINT, true, {SIGHUP, SIGHUP}},
-                          {"CtrlCTwiceToAProgramThatDoesNotEnd", SIGINT, true, {SIGINT}}};
+// IDE's stop after its grace; the terminal closed while the demo waits after a Ctrl+C; SIGHUP, then SIGTERM,
+// as from a logout or a terminal closed while the demo is stopped (Ctrl+Z); Ctrl+C or SIGTERM given again
+// while the demo waits for a program that does not end, also after a SIGHUP began the end.
+const Ending endings[] = {
+    {"Sigterm", SIGTERM, false},
+    {"CtrlC", SIGINT, true},
+    {"ClosedTerminal", SIGHUP, true, {SIGHUP}},
+    {"Sigkill", SIGKILL, false},
+    {"CtrlCThenClosedTerminal", SIGINT, true, {SIGHUP, SIGHUP}},
+    {"HangupThenSigterm", SIGHUP, true, {SIGTERM}},
+    {"CtrlCTwiceToAProgramThatDoesNotEnd", SIGINT, true, {SIGINT}},
+    {"SigtermTwiceToAProgramThatDoesNotEnd", SIGTERM, false, {SIGTERM}},
+    {"HangupThenSigtermTwiceToAProgramThatDoesNotEnd", SIGHUP, true, {SIGTERM, SIGTERM}}};
+
+// The number of the later signal that kills the program: the demo's second SIGINT or SIGTERM, counting the
+// first signal; none where no such signal comes.
+std::optional<std::size_t> killingSignal(const Ending& ending) {
+  int strikes = ending.signal == SIGHUP ? 0 : 1;
+  for (std::size_t number = 0; number < ending.later.size(); ++number) {
+    if (ending.later[number] != SIGHUP && ++strikes == 2) return number;
+  }
+  return std::nullopt;
+}
 
 // A descriptor of a process, opened while it runs, through which the kernel tells how it ended once its
 // parent has reaped it, whoever that parent is (Linux 6.15 on).
@@ -98,6 +115,22 @@ std::string describe(int status) {
   if (WIFEXITED(status)) return "it exited with code " + std::to_string(WEXITSTATUS(status));
   if (WIFSIGNALED(status)) return "it was killed by signal " + std::to_string(WTERMSIG(status));
   return "status " + std::to_string(status);
+}
+
+// Whether the kernel keeps how a reaped process ended, found once with a child of the test's own.
+bool kernelKeepsExitStatuses() {
+  static const bool keeps = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(7);
+    if (child < 0) return false;
+    // The child is not reaped before the waitpid below, so the descriptor is its own.
+    const ProcessHandle handle(child);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::optional<int> kept = handle.exitStatus();
+    return kept && WIFEXITED(*kept) && WEXITSTATUS(*kept) == 7;
+  }();
+  return keeps;
 }
 
 class DemoScript : public testing::Test, protected test_support::ProgramRuns {
@@ -348,9 +381,8 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
 
   const Ending ending = GetParam();
   const bool demoKilled = ending.signal == SIGKILL;
-  // A Ctrl+C while the demo ends kills its program; a SIGHUP, as from a closed terminal, does not.
-  const bool killedByTheDemo =
-      std::any_of(ending.later.begin(), ending.later.end(), [](int signal) { return signal != SIGHUP; });
+  const std::optional<std::size_t> killing = killingSignal(ending);
+  const bool killedByTheDemo = killing.has_value();
   if (!demoKilled) expectASignInGetsALivingHost();
   const qint64 script = running.processId();
   const auto signalTheDemo = [&](int signal) {
@@ -368,15 +400,17 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
                           [&] { return ended(running) || !alive(program); }))
         << "the demo ended, or never sent its program SIGTERM: "
         << output(running, said[1 - later]).toStdString();
-    for (const int signal : ending.later) {
+    for (std::size_t number = 0; number < ending.later.size(); ++number) {
+      const int signal = ending.later[number];
       signalTheDemo(signal);
-      if (signal != SIGHUP) break;
+      if (number == killing) break;
       // The demo has taken the signal once it is no longer pending there and the demo sleeps again, which it
       // does only after the signal's trap has run.
       ASSERT_TRUE(waitUntil([&] {
         return !inSignalSet(script, "ShdPnd:", signal) && (state(script) == 'S' || !alive(script));
       })) << "the demo never took the signal";
-      ASSERT_TRUE(alive(script)) << "the demo ended at a SIGHUP instead of waiting for its program: "
+      ASSERT_TRUE(alive(script)) << "the demo ended at signal " << signal
+                                 << " instead of waiting for its program: "
                                  << output(running, said[1 - later]).toStdString();
     }
     // A program not killed goes on and takes its SIGTERM.
@@ -393,13 +427,20 @@ TEST_P(DemoScriptTest, TwoStartsLeaveOneProgramWithItsHostAndEverythingEndsWithI
   } else {
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 128 + ending.signal) << output(running, said[1 - later]).toStdString();
-    // The demo has reaped its program: the kernel tells whether it exited or was killed.
-    if (const std::optional<int> status = programHandle.exitStatus()) {
+    // The demo ends only after it has reaped its program; the kernel then tells how the program ended.
+    EXPECT_EQ(state(program), 0) << "the demo ended before its program";
+    if (kernelKeepsExitStatuses()) {
+      const std::optional<int> status = programHandle.exitStatus();
+      ASSERT_TRUE(status) << "the demo ended before its program was reaped";
       if (killedByTheDemo) {
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << describe(*status);
       } else {
-        EXPECT_TRUE(WIFEXITED(*status)) << "the program did not end by its own end: " << describe(*status);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << "the program did not end by its own end: " << describe(*status);
       }
+    } else {
+      std::cout << "This kernel keeps no exit status of a reaped process: how the program ended is told only "
+                   "by its lock file.\n";
     }
   }
   expectAllEnded(killedByTheDemo);
