@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -225,6 +228,12 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
   static bool alive(qint64 id) {
     const char letter = state(id);
     return letter != 0 && letter != 'Z';
+  }
+
+  // Where in the kernel the process sleeps ("do_wait" while it waits for a child); empty for none.
+  static QByteArray waitChannel(qint64 id) {
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(id));
+    return wchan.open(QIODevice::ReadOnly) ? wchan.readAll().trimmed() : QByteArray();
   }
 
   // The value of a "name:" line of a file of /proc; empty where there is none.
@@ -517,6 +526,63 @@ TEST_F(DemoScript, ASigintWhileItsFirstCommandRunsEndsItAndStartsNothing) {
   EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(demo.exitCode(), 130) << output(demo, said).toStdString();
   EXPECT_TRUE(pids("demo_host.pids").empty());
+}
+
+// A SIGHUP that cuts the demo's wait short just as the wait reaps the program (a terminal closed as the
+// program ends after a Ctrl+C): the demo ends all the same, with the first signal's code, though bash may
+// lose the program's status then. At SIGTERM a stand-in program waits until the demo sleeps in a wait for a
+// child, then sends it SIGHUP and ends at once; the demo runs on the same CPU under the idle policy, so it
+// runs again only once that end is over, and its wait then reaps the program with the SIGHUP pending. Three
+// rounds.
+TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
+  makeFile("ready");
+  writeProgram(QStringLiteral("wd_desktop"),
+               QStringLiteral("echo $$ >>'%1'\nmkdir -p \"$XDG_DATA_HOME/wd_desktop\"\n"
+                              "echo $$ >\"$XDG_DATA_HOME/wd_desktop/wd_desktop.lock\"\n"
+                              "trap 'until [ \"$(cat /proc/$PPID/wchan)\" = do_wait ]; do sleep 0.01; done\n"
+                              "  kill -s HUP $PPID; exit 0' TERM\n"
+                              "while :; do sleep 1 & wait $!; done\n")
+                   .arg(path("wd_desktop.pids")));
+  cpu_set_t allowed;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int cpu = 0;
+  while (!CPU_ISSET(cpu, &allowed)) ++cpu;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    QProcess& demo = startDemo();
+    QString said;
+    const qint64 script = demo.processId();
+    // The program catches SIGTERM, and the demo waits for it.
+    qint64 program = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          program = lockHolder();
+          return inSignalSet(program, "SigCgt:", SIGTERM) && waitChannel(script) == "do_wait";
+        },
+        [&] { return ended(demo); }))
+        << "the demo never slept in a wait for a child (/proc/<id>/wchan tells where a process sleeps): "
+        << output(demo, said).toStdString();
+    const sched_param none{};
+    if (::sched_setaffinity(static_cast<pid_t>(script), sizeof one, &one) != 0 ||
+        ::sched_setaffinity(static_cast<pid_t>(program), sizeof one, &one) != 0 ||
+        ::sched_setscheduler(static_cast<pid_t>(script), SCHED_IDLE, &none) != 0) {
+      GTEST_SKIP() << "the demo cannot be held to one CPU under the idle policy here: "
+                   << std::strerror(errno);
+    }
+    ::kill(static_cast<pid_t>(script), SIGINT);
+    // Once the program is reaped, a demo that sleeps in a wait for a child waits for its demo host, which
+    // waits for the demo's lock.
+    ASSERT_TRUE(waitUntil([&] { return ended(demo); },
+                          [&] { return state(program) == 0 && waitChannel(script) == "do_wait"; }))
+        << "the demo waits for ever beside its demo host, its program gone: "
+        << output(demo, said).toStdString();
+    EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(demo.exitCode(), 130) << output(demo, said).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return living("demo_host.pids").empty(); })) << "the demo host runs on";
+  }
 }
 
 }  // namespace
