@@ -6,7 +6,8 @@
 // end, kills a program that has not ended, a SIGHUP never does and never counts; after SIGKILL the program
 // runs on with a host that lives, and everything ends with it. The owner's program quitting while a later
 // start hands over: the owner's demo ends at once, the later program takes over the host, and a third start
-// brings its window to the front. The demo runs the build's programs through wrappers that record their
+// brings its window to the front. A SIGHUP that cuts the demo's wait short just as the wait reaps a stand-in
+// program still lets the demo end. The demo runs the build's programs through wrappers that record their
 // process ids; it builds nothing. It starts with the default signal dispositions, whatever the test program
 // inherited.
 
@@ -530,19 +531,19 @@ TEST_F(DemoScript, ASigintWhileItsFirstCommandRunsEndsItAndStartsNothing) {
 
 // A SIGHUP that cuts the demo's wait short just as the wait reaps the program (a terminal closed as the
 // program ends after a Ctrl+C): the demo ends all the same, with the first signal's code, though bash may
-// lose the program's status then. At SIGTERM a stand-in program waits until the demo sleeps in a wait for a
-// child, then sends it SIGHUP and ends at once; the demo runs on the same CPU under the idle policy, so it
-// runs again only once that end is over, and its wait then reaps the program with the SIGHUP pending. Three
-// rounds.
+// lose the program's status then. At SIGTERM a stand-in program notes it and waits for the test's word, which
+// comes once the demo sleeps in its wait for the program, put under the idle policy on the program's CPU. The
+// program then sends the demo SIGHUP and ends at once, so the demo runs again only once that end is over, and
+// its wait reaps the program with the SIGHUP pending. Five rounds.
 TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
   makeFile("ready");
   writeProgram(QStringLiteral("wd_desktop"),
                QStringLiteral("echo $$ >>'%1'\nmkdir -p \"$XDG_DATA_HOME/wd_desktop\"\n"
                               "echo $$ >\"$XDG_DATA_HOME/wd_desktop/wd_desktop.lock\"\n"
-                              "trap 'until [ \"$(cat /proc/$PPID/wchan)\" = do_wait ]; do sleep 0.01; done\n"
-                              "  kill -s HUP $PPID; exit 0' TERM\n"
+                              "end() {\n  : >'%2'\n  until [ -e '%3' ]; do sleep 0.01; done\n"
+                              "  kill -s HUP $PPID\n  exit 0\n}\ntrap end TERM\n"
                               "while :; do sleep 1 & wait $!; done\n")
-                   .arg(path("wd_desktop.pids")));
+                   .arg(path("wd_desktop.pids"), path("ending"), path("go")));
   cpu_set_t allowed;
   ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
   int cpu = 0;
@@ -550,29 +551,39 @@ TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(cpu, &one);
-  for (int round = 1; round <= 3; ++round) {
+  for (int round = 1; round <= 5; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
+    QFile::remove(path("ending"));
+    QFile::remove(path("go"));
     QProcess& demo = startDemo();
     QString said;
     const qint64 script = demo.processId();
-    // The program catches SIGTERM, and the demo waits for it.
     qint64 program = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
           program = lockHolder();
-          return inSignalSet(program, "SigCgt:", SIGTERM) && waitChannel(script) == "do_wait";
+          return inSignalSet(program, "SigCgt:", SIGTERM);
         },
         [&] { return ended(demo); }))
-        << "the demo never slept in a wait for a child (/proc/<id>/wchan tells where a process sleeps): "
         << output(demo, said).toStdString();
-    const sched_param none{};
     if (::sched_setaffinity(static_cast<pid_t>(script), sizeof one, &one) != 0 ||
-        ::sched_setaffinity(static_cast<pid_t>(program), sizeof one, &one) != 0 ||
-        ::sched_setscheduler(static_cast<pid_t>(script), SCHED_IDLE, &none) != 0) {
-      GTEST_SKIP() << "the demo cannot be held to one CPU under the idle policy here: "
-                   << std::strerror(errno);
+        ::sched_setaffinity(static_cast<pid_t>(program), sizeof one, &one) != 0) {
+      GTEST_SKIP() << "the demo cannot be held to one CPU here: " << std::strerror(errno);
     }
     ::kill(static_cast<pid_t>(script), SIGINT);
+    // The program has its SIGTERM, so the demo's end is past it and next sleeps in its wait for the program.
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path("ending")) && waitChannel(script) == "do_wait"; },
+                          [&] { return ended(demo); }))
+        << "the demo ended, or never slept in its wait for the program (/proc/<id>/wchan tells where a "
+           "process sleeps): "
+        << output(demo, said).toStdString();
+    const sched_param none{};
+    if (::sched_setscheduler(static_cast<pid_t>(script), SCHED_IDLE, &none) != 0) {
+      const int error = errno;
+      makeFile("go");
+      GTEST_SKIP() << "the demo cannot be put under the idle policy here: " << std::strerror(error);
+    }
+    makeFile("go");
     // Once the program is reaped, a demo that sleeps in a wait for a child waits for its demo host, which
     // waits for the demo's lock.
     ASSERT_TRUE(waitUntil([&] { return ended(demo); },
