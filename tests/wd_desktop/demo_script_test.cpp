@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -235,6 +236,17 @@ class DemoScript : public testing::Test, protected test_support::ProgramRuns {
   static QByteArray waitChannel(qint64 id) {
     QFile wchan(QStringLiteral("/proc/%1/wchan").arg(id));
     return wchan.open(QIODevice::ReadOnly) ? wchan.readAll().trimmed() : QByteArray();
+  }
+
+  // The process's children, reaped or not; none where the kernel does not list them.
+  static std::optional<std::vector<qint64>> children(qint64 id) {
+    QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(id));
+    if (!list.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::vector<qint64> ids;
+    for (const QByteArray& child : list.readAll().split(' ')) {
+      if (!child.trimmed().isEmpty()) ids.push_back(child.trimmed().toLongLong());
+    }
+    return ids;
   }
 
   // The value of a "name:" line of a file of /proc; empty where there is none.
@@ -551,6 +563,7 @@ TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(cpu, &one);
+  if (!children(::getpid())) GTEST_SKIP() << "this kernel does not list a process's children in /proc";
   for (int round = 1; round <= 5; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     QFile::remove(path("ending"));
@@ -558,14 +571,18 @@ TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
     QProcess& demo = startDemo();
     QString said;
     const qint64 script = demo.processId();
+    // The demo sleeps in its wait for the program, the program and the demo host its only children: bash
+    // drops a SIGINT sent to it alone while it waits for a command substitution whose command then exits.
     qint64 program = 0;
     ASSERT_TRUE(waitUntil(
         [&] {
           program = lockHolder();
-          return inSignalSet(program, "SigCgt:", SIGTERM);
+          const auto ids = children(script);
+          return inSignalSet(program, "SigCgt:", SIGTERM) && waitChannel(script) == "do_wait" && ids &&
+                 ids->size() == 2 && std::find(ids->begin(), ids->end(), program) != ids->end();
         },
         [&] { return ended(demo); }))
-        << output(demo, said).toStdString();
+        << "the demo ended, or never slept in its wait for its program: " << output(demo, said).toStdString();
     if (::sched_setaffinity(static_cast<pid_t>(script), sizeof one, &one) != 0 ||
         ::sched_setaffinity(static_cast<pid_t>(program), sizeof one, &one) != 0) {
       GTEST_SKIP() << "the demo cannot be held to one CPU here: " << std::strerror(errno);
