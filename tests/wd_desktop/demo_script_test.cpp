@@ -564,6 +564,22 @@ TEST_F(DemoScript, ASignalAsItsWaitReapsTheProgramStillEndsTheDemo) {
   CPU_ZERO(&one);
   CPU_SET(cpu, &one);
   if (!children(::getpid())) GTEST_SKIP() << "this kernel does not list a process's children in /proc";
+  {
+    // A process that sleeps for good: its /proc/<id>/wchan says "0" while it is still on its way there, and
+    // for good where the kernel does not tell.
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(sleeper.waitForStarted(waitMs));
+    const bool told = waitUntil(
+        [&] {
+          const QByteArray where = waitChannel(sleeper.processId());
+          return !where.isEmpty() && where != "0";
+        },
+        [&] { return sleeper.state() == QProcess::NotRunning; });
+    sleeper.kill();
+    sleeper.waitForFinished(waitMs);
+    if (!told) GTEST_SKIP() << "this kernel does not tell where a process sleeps (/proc/<id>/wchan)";
+  }
   for (int round = 1; round <= 5; ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     QFile::remove(path("ending"));
